@@ -1,0 +1,47 @@
+#include "platform/address.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+namespace nuffo {
+namespace {
+
+constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
+constexpr std::string_view kStoreSchemes[] = {"market://", "itms-apps://", "itms://", "amzn://", "appmarket://"};
+
+bool is_blank_or_control(unsigned char c) { return c == ' ' || std::iscntrl(c); }
+
+bool has_scheme(std::string_view address, std::span<const std::string_view> schemes) {
+    const auto begins_address = [address](std::string_view scheme) {
+        const auto lower = [](unsigned char c) { return std::tolower(c); };
+        return address.size() > scheme.size() &&
+               std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lower);
+    };
+    return std::ranges::none_of(address, is_blank_or_control) && std::ranges::any_of(schemes, begins_address);
+}
+
+}  // namespace
+
+std::string with_query(std::string address, const Query& query) {
+    if (address.empty()) return address;
+    for (const auto& [key, value] : query) {
+        address += address.find('?') == std::string::npos ? '?' : '&';
+        address.append(key).append("=").append(value);
+    }
+    return address;
+}
+
+bool is_web_address(std::string_view address) { return has_scheme(address, kWebSchemes); }
+
+bool is_web_or_store_address(std::string_view address) {
+    return is_web_address(address) || has_scheme(address, kStoreSchemes);
+}
+
+bool is_loopback_host(std::string_view host) {
+    const auto last_non_digit = host.find_last_not_of("0123456789");
+    if (last_non_digit != std::string_view::npos && host[last_non_digit] == ':') host = host.substr(0, last_non_digit);
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+}  // namespace nuffo

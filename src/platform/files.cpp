@@ -1,0 +1,98 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace nuffo {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool write_all(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const auto written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool write_to_disk(const Path& file, std::string_view content) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    const bool flushed = write_all(descriptor, content) && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && flushed;
+}
+
+bool is_plain_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
+}
+
+}  // namespace
+
+bool make_folder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool file_exists(const Path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && ::access(file.c_str(), R_OK) == 0;
+}
+
+std::optional<std::string> read_file(const Path& file) {
+    if (!file_exists(file)) return std::nullopt;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+bool write_file(const Path& file, std::string_view content) {
+    // The leading dot keeps the draft apart from every plain file name.
+    const Path draft = file.parent_path() / fmt::format(".{}.new", file.filename().string());
+    if (write_to_disk(draft, content) && ::rename(draft.c_str(), file.c_str()) == 0) return true;
+    fmt::print(stderr, "Could not write {}: {}\n", file.string(), std::strerror(errno));
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool move_aside(const Path& file) {
+    std::error_code error;
+    Path target = file.string() + ".damaged";
+    for (int number = 2; fs::exists(target, error); ++number) {
+        target = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, target, error);
+    return !error;
+}
+
+bool remove_file(const Path& file) { return ::unlink(file.c_str()) == 0; }
+
+std::vector<std::string> list_files(const Path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+bool is_plain_file_name(std::string_view name) {
+    return !name.empty() && name.size() <= NAME_MAX && name.front() != '.' &&
+           std::ranges::all_of(name, is_plain_character);
+}
+
+}  // namespace nuffo
