@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/group.h"
+
+namespace nuffo {
+
+// A group that is drawn once into a picture of its own, centred on its origin, and from then on shown as that
+// picture. A child that joins is drawn over what is there; when one leaves, all are drawn again. Changes to
+// the children themselves show only after `redraw`. Children take no touches.
+class Snapshot : public Group {
+public:
+    Snapshot(Group& parent, Vec2 size, Vec2 at = {});
+
+    void redraw() { drawn_ = 0; }
+    // Writes the picture as a straight-alpha PNG at the screen's resolution; false when that fails.
+    bool save(const std::string& file);
+
+    Rect extent() const override { return Rect::around({}, size_); }
+
+private:
+    friend class Renderer;
+
+    void on_order_changed() override { redraw(); }
+
+    Vec2 size_;
+    // The renderer's cache.
+    mutable std::shared_ptr<Texture> texture_;
+    mutable std::size_t drawn_ = 0;
+    mutable bool blank_ = true;
+};
+
+}  // namespace nuffo

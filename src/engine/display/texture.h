@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/display/text.h"
+#include "platform/bitmap.h"
+
+namespace nuffo {
+
+class Engine;
+class Fonts;
+class GpuTexture;
+
+// A picture that can be drawn. Its size is known at once; its pixels are made when it is first drawn.
+class Texture {
+public:
+    // An empty `make_pixels` gives a texture for the renderer to draw into.
+    Texture(std::string name, int width, int height, double pixels_per_unit, std::function<Bitmap()> make_pixels);
+    ~Texture();
+
+    const std::string name;
+    const int width;  // in pixels; 0 for a missing picture
+    const int height;
+    const double pixels_per_unit;
+
+    // In content units.
+    Vec2 size() const { return Vec2{1.0 * width, 1.0 * height} / pixels_per_unit; }
+    bool missing() const { return width == 0; }
+
+private:
+    friend class Renderer;
+
+    std::function<Bitmap()> make_pixels_;
+    std::unique_ptr<GpuTexture> gpu_;
+};
+
+// Finds pictures and sets texts. Resources are shared, and kept until the scene after their last use is up.
+class Textures {
+public:
+    explicit Textures(Engine& engine);
+    ~Textures();
+
+    // Never null: a file that is not there is journalled, and gives a texture that draws nothing. The "-hd"
+    // form is preferred when the screen asks for it, and a resource named ".jpg" is served from its ".png".
+    std::shared_ptr<Texture> load(std::string_view file);
+    // Whether `load` would find it.
+    bool exists(std::string_view file) const;
+    std::shared_ptr<Texture> set_text(const std::string& text, const TextStyle& style);
+    // A texture for the renderer to draw into, at the screen's resolution.
+    std::shared_ptr<Texture> make_target(Vec2 size);
+
+    void release_unused();
+    // Every texture that is alive.
+    std::vector<std::shared_ptr<Texture>> all() const;
+    std::size_t bytes() const;
+
+private:
+    struct Source;
+
+    std::optional<Source> locate(std::string_view file) const;
+    std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
+
+    Engine& engine_;
+    std::unique_ptr<Fonts> fonts_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
+    std::vector<std::weak_ptr<Texture>> alive_;
+};
+
+}  // namespace nuffo
