@@ -23,6 +23,7 @@ from pathlib import Path
 from drawing import IMAGES
 
 SCALES = {"": 1, "-hd": 2}
+EMBED_SCALE = 4
 REFERENCE = re.compile(r'href="/images/([^"]+)\.svg"')
 
 
@@ -44,12 +45,20 @@ def sources():
     return {str(path.relative_to(IMAGES).with_suffix("")): text for path, text in sorted(found.items())}
 
 
+def enlarged(text):
+    """The same drawing on more pixels: an embedded picture is rasterised at its own size, and would blur in "-hd"."""
+    root = re.search(r"<svg[^>]*>", text)
+    width, height = (float(re.search(rf'\s{side}="([\d.]+)"', root[0])[1]) for side in ("width", "height"))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * EMBED_SCALE}" height="{height * EMBED_SCALE}" '
+            f'viewBox="0 0 {width} {height}">{text[root.start():]}</svg>')
+
+
 def self_contained(text):
     """The picture with every picture it refers to embedded."""
     def embed(match):
         if match[1] not in sources():
             sys.exit(f"A picture refers to images/{match[1]}.svg, which does not exist")
-        data = base64.b64encode(self_contained(sources()[match[1]]).encode()).decode()
+        data = base64.b64encode(enlarged(self_contained(sources()[match[1]])).encode()).decode()
         return f'href="data:image/svg+xml;base64,{data}"'
     return REFERENCE.sub(embed, text)
 
