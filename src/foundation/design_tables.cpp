@@ -26,6 +26,11 @@ std::vector<Food> get_unlocked_foods_array(int unlocked_levels) {
     return foods;
 }
 
+OrderId get_random_unlocked_minigame_id(int unlocked_levels, Random& random) {
+    const auto foods = get_unlocked_foods_array(unlocked_levels);
+    return {random.pick(foods), random.integer(1, kVariantCount)};
+}
+
 std::vector<int> get_progress_food_decoration_id_array(int unlocked_levels) {
     return unlocked(&Level::food_decoration, unlocked_levels);
 }

@@ -5,16 +5,17 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "foundation/ids.h"
 
 // What each level unlocks and how long it takes. Every query takes the save state's `unlocked_levels`.
 
 namespace nuffo {
 
-/// The progress furniture; a piece's number is its slot in the restaurant.
+// The progress furniture; a piece's number is its slot in the restaurant.
 enum class Furniture { kBalloons = 1, kPaint, kMole, kScentStick };
 
-/// The ids of the food decorations that levels unlock.
+// The ids of the food decorations that levels unlock.
 namespace decor {
 constexpr int kStrawberry = 4;
 constexpr int kRosemary = 6;
@@ -33,12 +34,12 @@ struct Level {
     std::optional<Food> food{};
     std::optional<int> food_decoration{};
     std::optional<Furniture> furniture{};
-    int progress_rate;  ///< The payments that fill the dial while it shows this level.
+    int progress_rate;  // The payments that fill the dial while it shows this level.
 };
 
 constexpr int kLastLevel = 23;
 
-/// Entry k is what becomes available when `unlocked_levels` reaches k.
+// Entry k is what becomes available when `unlocked_levels` reaches k.
 constexpr std::array<Level, kLastLevel + 1> kLevelOrder{{
     {.food = Food::kTea, .progress_rate = 2},
     {.food = Food::kPancakes, .food_decoration = decor::kSpoon, .progress_rate = 3},
@@ -68,35 +69,38 @@ constexpr std::array<Level, kLastLevel + 1> kLevelOrder{{
 
 constexpr std::array kAlwaysUnlockedFoods{Food::kBurgers, Food::kMuffins, Food::kSushi};
 
-/// The slide that brings a cooking scene's options shelf up, and the wait before the shelf fills.
+// The slide that brings a cooking scene's options shelf up, and the wait before the shelf fills.
 constexpr std::chrono::milliseconds kShowOptionsShelfTime{0};
 constexpr std::chrono::milliseconds kShowOptionsShelfDelay{1000};
 
-/// The points that one collected payment adds to the dial.
+// The points that one collected payment adds to the dial.
 double progress_per_payment(int unlocked_levels);
 
-/// The foods that levels have unlocked, the newest last.
+// The foods that levels have unlocked, the newest last.
 std::vector<Food> get_progress_food_id_array(int unlocked_levels);
 
-/// Everything a regular guest may wish for.
+// Everything a regular guest may wish for.
 std::vector<Food> get_unlocked_foods_array(int unlocked_levels);
 
-/// The food decorations that levels have unlocked, the newest last.
+// A regular guest's wish: any unlocked food, in any variant, with equal chances.
+OrderId get_random_unlocked_minigame_id(int unlocked_levels, Random& random);
+
+// The food decorations that levels have unlocked, the newest last.
 std::vector<int> get_progress_food_decoration_id_array(int unlocked_levels);
 
-/// The furniture that levels have unlocked, the newest last.
+// The furniture that levels have unlocked, the newest last.
 std::vector<Furniture> get_progress_furniture_img_array(int unlocked_levels);
 
-/// The number of the map present that stands for the next food decoration; nothing when all are unlocked.
+// The number of the map present that stands for the next food decoration; nothing when all are unlocked.
 std::optional<int> get_progress_decor_present_img(int unlocked_levels);
 
-/// The newest food decoration, which the restaurant's bowl shows; nothing while there is only the spoon.
+// The newest food decoration, which the restaurant's bowl shows; nothing while there is only the spoon.
 std::optional<int> get_progress_rest_food_decor_img(int unlocked_levels);
 
-/// The number of the map present on a locked piece, which is also the level shown when it unlocks.
+// The number of the map present on a locked piece, which is also the level shown when it unlocks.
 int progress_furniture_present(Furniture piece);
 
-/// The five packs of food decorations that are on the shelf from the start.
+// The five packs of food decorations that are on the shelf from the start.
 std::vector<std::vector<int>> rewarded_video_packs();
 
 }  // namespace nuffo

@@ -5,7 +5,7 @@
 
 namespace nuffo {
 
-/// The fifteen foods. A food's number is also the number of its cooking scene.
+// The fifteen foods. A food's number is also the number of its cooking scene.
 enum class Food {
     kTea = 1,
     kSmoothie,
@@ -27,16 +27,16 @@ enum class Food {
 constexpr int kFoodCount = 15;
 constexpr int kVariantCount = 5;
 constexpr int kTableCount = 7;
-constexpr int kDiningTableCount = 5;  ///< The tables after these stand on the VIP deck.
+constexpr int kDiningTableCount = 5;  // The tables after these stand on the VIP deck.
 constexpr int kSeatsPerTable = 2;
 constexpr int kAnimalCount = 8;
 
 constexpr int food_id(Food food) { return static_cast<int>(food); }
 
-/// "scene_cook_mg1" to "scene_cook_mg15".
+// "scene_cook_mg1" to "scene_cook_mg15".
 std::string cooking_scene_name(Food food);
 
-/// One variant of one food: what a guest wishes for. It is saved as `minigame_id`, the food times ten plus the variant.
+// One variant of one food: what a guest wishes for. It is saved as `minigame_id`, the food times ten plus the variant.
 struct OrderId {
     Food food = Food::kTea;
     int variant = 1;
@@ -50,13 +50,13 @@ struct OrderId {
 
     constexpr int number() const { return food_id(food) * 10 + variant; }
 
-    /// The plain picture of the dish, 96 x 125.
+    // The plain picture of the dish, 96 x 125.
     std::string picture() const;
 
     bool operator==(const OrderId&) const = default;
 };
 
-/// One of the fourteen seats, and so the guest who sits there. Tables and seats count from 1.
+// One of the fourteen seats, and so the guest who sits there. Tables and seats count from 1.
 struct CharacterId {
     int number = 1;
 
@@ -67,7 +67,7 @@ struct CharacterId {
     constexpr bool is_vip() const { return table() > kDiningTableCount; }
     constexpr int voice_channel() const { return 32 - number; }
 
-    /// The name, in the temporary folder, of the picture of the dish that was cooked for this guest.
+    // The name, in the temporary folder, of the picture of the dish that was cooked for this guest.
     std::string dish_picture() const;
 
     bool operator==(const CharacterId&) const = default;

@@ -9,7 +9,7 @@
 namespace nuffo {
 namespace {
 
-/// The values that a stored number may have. The default keeps sums and differences of them far from overflowing.
+// The values that a stored number may have. The default keeps sums and differences of them far from overflowing.
 struct Range {
     double low = -1e9;
     double high = 1e9;
@@ -93,7 +93,7 @@ void fields(auto& io, Session& session) {
 
 using Seats = decltype(TableRecord::characters);
 
-/// Turns a record's fields into a JSON object.
+// Turns a record's fields into a JSON object.
 class Writer {
 public:
     template <class T>
@@ -134,7 +134,7 @@ private:
     Json object_ = Json::object();
 };
 
-/// Fills a record's fields from JSON, and leaves a field as it is where the JSON is missing or not valid.
+// Fills a record's fields from JSON, and leaves a field as it is where the JSON is missing or not valid.
 class Reader {
 public:
     template <class Record>
@@ -211,7 +211,7 @@ private:
     bool is_complete_ = true;
 };
 
-/// Without tables the restaurant starts afresh, so nobody is waiting for an order; with any, the dining room is whole.
+// Without tables the restaurant starts afresh, so nobody is waiting for an order; with any, the dining room is whole.
 void fit_tables(GameData& game) {
     if (game.tables_array.empty()) {
         game.taken_orders_array.clear();

@@ -11,15 +11,15 @@
 
 namespace nuffo {
 
-/// The guest on a seat, and how far the visit has come.
+// The guest on a seat, and how far the visit has come.
 struct SeatRecord {
     int animal_id = 1;
-    int hat_id = 0;  ///< 0 for none, as with the ring and the necklace.
+    int hat_id = 0;  // 0 for none, as with the ring and the necklace.
     int ring_id = 0;
     int necklace_id = 0;
     OrderId minigame_id{};
-    double time_to_finish = 60;  ///< In order-clock units of half a second.
-    std::string uuid{};          ///< Tells this guest from a later one on the same seat.
+    double time_to_finish = 60;  // In order-clock units of half a second.
+    std::string uuid{};          // Tells this guest from a later one on the same seat.
     bool has_ordered = false;
     bool has_cooked = false;
     bool is_eating = false;
@@ -29,7 +29,7 @@ struct SeatRecord {
     std::optional<int> nr_bites{};
     std::optional<double> food_scale{};
     std::optional<std::vector<std::string>> eating_animations{};
-    std::optional<double> min_y{};  ///< The top of the decorated dish, measured from the centre of its picture.
+    std::optional<double> min_y{};  // The top of the decorated dish, measured from the centre of its picture.
 
     bool operator==(const SeatRecord&) const = default;
 };
@@ -37,12 +37,12 @@ struct SeatRecord {
 struct TableRecord {
     std::optional<int> table_decoration{};
     std::optional<int> table_type{};
-    std::array<std::optional<SeatRecord>, kSeatsPerTable> characters{};  ///< Nothing for a free seat.
+    std::array<std::optional<SeatRecord>, kSeatsPerTable> characters{};  // Nothing for a free seat.
 
     bool operator==(const TableRecord&) const = default;
 };
 
-/// An order that has been taken and not yet served.
+// An order that has been taken and not yet served.
 struct OrderRecord {
     CharacterId character_id{};
     OrderId minigame_id{};
@@ -54,7 +54,7 @@ struct OrderRecord {
     bool operator==(const OrderRecord&) const = default;
 };
 
-/// How the restaurant looked when it was last left.
+// How the restaurant looked when it was last left.
 struct Decoration {
     std::optional<int> wallpaper;
     std::optional<double> last_pos;
@@ -64,21 +64,21 @@ struct Decoration {
 
 struct GameData {
     double current_progress = 0;
-    int unlocked_levels = 1;  ///< One more than the level shown to the player.
+    int unlocked_levels = 1;  // One more than the level shown to the player.
     double level_difficulty = 10;
-    /// Empty until the restaurant has first been opened. A save from before the VIP deck has only five tables.
+    // Empty until the restaurant has first been opened. A save from before the VIP deck has only five tables.
     std::vector<TableRecord> tables_array;
     std::vector<OrderRecord> taken_orders_array;
     Decoration decoration;
     bool is_autobackup_mode = false;
 
-    /// The guest on that seat; null when it is free.
+    // The guest on that seat; null when it is free.
     SeatRecord* guest(CharacterId id);
 
     bool operator==(const GameData&) const = default;
 };
 
-/// The save state: everything that outlives a run. As constructed, it is a new game.
+// The save state: everything that outlives a run. As constructed, it is a new game.
 struct Session {
     bool music = true;
     bool sound = true;
@@ -88,9 +88,9 @@ struct Session {
     bool notifications = true;
     bool gpgs = true;
     int days_in_row = 1;
-    bool show_age_gate = true;  ///< Leaves the file once it is false.
+    bool show_age_gate = true;  // Leaves the file once it is false.
     GameData game_data;
-    std::optional<std::int64_t> first_run;  ///< Seconds since the epoch.
+    std::optional<std::int64_t> first_run;  // Seconds since the epoch.
     std::optional<int> first_day_rate;
     std::optional<bool> xmas_enabled;
     std::optional<bool> show_rewarded_video;
@@ -103,11 +103,11 @@ struct Session {
 
 std::string encode_session(const Session& session);
 
-/// Keeps what is valid and defaults the rest, so that every id in the result is in range. Nothing when the text is
-/// not a JSON object.
+// Keeps what is valid and defaults the rest, so that every id in the result is in range. Nothing when the text is
+// not a JSON object.
 std::optional<Session> decode_session(std::string_view text);
 
-/// Nothing when there is no usable file. One that does not decode is moved aside, so that the next save spares it.
+// Nothing when there is no usable file. One that does not decode is moved aside, so that the next save spares it.
 std::optional<Session> load_session(const Path& file);
 
 }  // namespace nuffo

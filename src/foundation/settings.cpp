@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kTargetNames{"play", "itunes", "amazon", "huawei", "windows"};
 
-/// Devices of this one Android version fail the servers' TLS handshake.
+// Devices of this one Android version fail the servers' TLS handshake.
 constexpr int kApiLevelWithoutTls = 19;
 
 std::vector<Reminder> reminders() {
@@ -39,11 +39,11 @@ void set_from_device(Settings& settings, const BuildChoices& choices) {
     const SystemFacts& system = choices.system;
     settings.print_debug = settings.debug;
     settings.force_simulated_ads = settings.debug && system.is_simulator;
-    settings.show_ad_loading_screen = choices.has_side_insets;
+    settings.show_ad_loading_screen = system.safe_insets.left + system.safe_insets.right > 0;
     if (system.is_android() && system.android_api_level == kApiLevelWithoutTls) settings.network_mode = "http://";
 }
 
-/// What the two big stores share: banners, mediation, consent and attribution.
+// What the two big stores share: banners, mediation, consent and attribution.
 void set_mediated_store(Settings& settings, char key_digit) {
     settings.banner_sticker = 2;
     settings.banner_size = "BANNER";

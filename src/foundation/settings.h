@@ -10,16 +10,16 @@
 
 namespace nuffo {
 
-/// The store that a build serves.
+// The store that a build serves.
 enum class Target { kPlay, kItunes, kAmazon, kHuawei, kWindows };
 
-/// "play", "itunes", "amazon", "huawei" or "windows".
+// "play", "itunes", "amazon", "huawei" or "windows".
 std::string target_name(Target target);
 
-/// Throws std::invalid_argument for any other name.
+// Throws std::invalid_argument for any other name.
 Target parse_target(std::string_view name);
 
-/// One text for the reminder notifications.
+// One text for the reminder notifications.
 struct Reminder {
     std::string alert;
     int category = 1;
@@ -27,10 +27,10 @@ struct Reminder {
     std::string custom_msg = "bar";
 };
 
-/// The configuration of a run: the values below, then the target's own, then the command line's. It is never saved;
-/// the remote configuration and the developer panel change a few values while the game runs.
-///
-/// A new setting is a member here and a row of `kKeys` in settings_keys.cpp.
+// The configuration of a run: the values below, then the target's own, then the command line's. It is never saved;
+// the remote configuration and the developer panel change a few values while the game runs.
+//
+// A new setting is a member here and a row of `kKeys` in settings_keys.cpp.
 struct Settings {
     // Build and identity. Keys and secrets are fakes that a store build replaces; they are never logged or shown.
     Target target_platform = Target::kPlay;
@@ -64,7 +64,7 @@ struct Settings {
     bool rewarded_video_items = true;
     bool rate_dialog = false;
     double rate_after_days = 1;
-    std::optional<double> rate_after_first_run = 600;  ///< Seconds.
+    std::optional<double> rate_after_first_run = 600;  // Seconds.
 
     // Gates, consent and privacy
     bool parental_gate = false;
@@ -75,7 +75,7 @@ struct Settings {
     bool gdpr_consent = false;
     bool hide_gdpr_notice = false;
     bool hide_privacy_button = false;
-    std::string privacy_url;  ///< Empty for the page that ships with the game.
+    std::string privacy_url;  // Empty for the page that ships with the game.
 
     // Adverts. Times are in seconds; where one is absent, the ad library has its own.
     bool show_ads = true;
@@ -131,7 +131,7 @@ struct Settings {
 
     // Reminders
     bool push_notifications = true;
-    std::optional<double> push_notifications_delay;  ///< Seconds.
+    std::optional<double> push_notifications_delay;  // Seconds.
     std::optional<double> fo_delay_notification;
     std::vector<double> push_notifications_days;
     bool push_notifications_duplicates = false;
@@ -151,25 +151,24 @@ struct Settings {
 
     bool is_vertical_ui() const { return ui_direction == "vertical"; }
 
-    /// The address of `path` on one of the hosts above, in the scheme of `network_mode`; empty when there is no host.
+    // The address of `path` on one of the hosts above, in the scheme of `network_mode`; empty when there is no host.
     std::string server_address(const std::string& host, std::string_view path, const Query& query = {}) const;
 
-    /// The same for a request that is always secure. Only a loopback host follows `network_mode`.
+    // The same for a request that is always secure. Only a loopback host follows `network_mode`.
     std::string secure_server_address(const std::string& host, std::string_view path, const Query& query = {}) const;
 };
 
-/// What the settings depend on.
+// What the settings depend on.
 struct BuildChoices {
     Target target = Target::kPlay;
-    std::vector<std::string> overrides{};  ///< Each "KEY=JSON". Values that derive from an overridden one follow it.
+    std::vector<std::string> overrides{};  // Each "KEY=JSON". Values that derive from an overridden one follow it.
     SystemFacts system{};
-    bool has_side_insets = false;  ///< The safe area is narrower than the screen.
 };
 
-/// Throws std::invalid_argument, with a line for the user, when an override is not valid.
+// Throws std::invalid_argument, with a line for the user, when an override is not valid.
 Settings build_settings(const BuildChoices& choices);
 
-/// Applies one "KEY=JSON"; null unsets. Throws std::invalid_argument for an unknown key or a value of the wrong kind.
+// Applies one "KEY=JSON"; null unsets. Throws std::invalid_argument for an unknown key or a value of the wrong kind.
 void apply_override(Settings& settings, std::string_view assignment);
 
 }  // namespace nuffo

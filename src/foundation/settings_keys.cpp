@@ -24,7 +24,7 @@ namespace {
 template <class... Types>
 using MemberOfType = std::variant<Types Settings::*...>;
 
-/// A setting under the name that the command line knows it by.
+// A setting under the name that the command line knows it by.
 struct Key {
     std::string_view name;
     MemberOfType<bool, int, double, std::string, Target, std::optional<bool>, std::optional<int>, std::optional<double>,

@@ -7,20 +7,20 @@
 
 namespace nuffo {
 
-/// Keys and values in the order in which they are sent.
+// Keys and values in the order in which they are sent.
 using Query = std::vector<std::pair<std::string, std::string>>;
 
-/// The address with the query appended. Values go in as they stand, because the servers expect them unescaped.
-/// An empty address, which stands for "no server", stays empty.
+// The address with the query appended. Values go in as they stand, because the servers expect them unescaped.
+// An empty address, which stands for "no server", stays empty.
 std::string with_query(std::string address, const Query& query);
 
-/// An http or https address without blanks or control characters.
+// An http or https address without blanks or control characters.
 bool is_web_address(std::string_view address);
 
-/// A web address, or one that names a page in an app store: all that a server may ask the game to open.
+// A web address, or one that names a page in an app store: all that a server may ask the game to open.
 bool is_web_or_store_address(std::string_view address);
 
-/// Whether "host" or "host:port" is this machine.
+// Whether "host" or "host:port" is this machine.
 bool is_loopback_host(std::string_view host);
 
 }  // namespace nuffo

@@ -17,7 +17,7 @@ constexpr long kMaxRedirects = 5;
 
 HttpResponse network_error(std::string reason) { return {.is_error = true, .body = std::move(reason)}; }
 
-/// One request, from its start until its answer is taken.
+// One request, from its start until its answer is taken.
 class Transfer {
 public:
     Transfer(CURLM* pool, HttpRequest request, HttpClient::Callback callback, HttpLimits limits)

@@ -10,24 +10,24 @@
 
 namespace nuffo {
 
-/// A GET request. An empty address stands for "no server": nothing is sent, and the answer is a network error.
+// A GET request. An empty address stands for "no server": nothing is sent, and the answer is a network error.
 struct HttpRequest {
     std::string address;
-    /// When set, an answer of status 200 replaces this file, whole or not at all, and the response has no body.
+    // When set, an answer of status 200 replaces this file, whole or not at all, and the response has no body.
     Path download_to{};
-    /// When set, a download of any other Content-Type is not stored.
+    // When set, a download of any other Content-Type is not stored.
     std::string download_type{};
 };
 
 struct HttpResponse {
-    bool is_error = false;  ///< No complete answer arrived, or a download could not be stored; `body` says why.
+    bool is_error = false;  // No complete answer arrived, or a download could not be stored; `body` says why.
     int status = 0;
     std::string body{};
     std::string content_type{};
 };
 
-/// Fetches from the web without blocking. Callbacks run only inside `poll`, once each, and may start or cancel
-/// requests.
+// Fetches from the web without blocking. Callbacks run only inside `poll`, once each, and may start or cancel
+// requests.
 class HttpClient {
 public:
     using Id = std::uint64_t;
@@ -37,11 +37,11 @@ public:
 
     virtual Id start(HttpRequest request, Callback callback) = 0;
 
-    /// The request never calls back. Does nothing for one that has ended.
+    // The request never calls back. Does nothing for one that has ended.
     virtual void cancel(Id id) = 0;
 
-    /// Moves the transfers on and delivers those that have ended. On a virtual clock, `patience` is how much real
-    /// time the server gets to finish them first.
+    // Moves the transfers on and delivers those that have ended. On a virtual clock, `patience` is how much real
+    // time the server gets to finish them first.
     virtual void poll(std::chrono::milliseconds patience = {}) = 0;
 };
 
@@ -50,7 +50,7 @@ struct HttpLimits {
     std::size_t bytes = 8 << 20;
 };
 
-/// The real client: http and https only, in redirects too, with certificates checked.
+// The real client: http and https only, in redirects too, with certificates checked.
 std::unique_ptr<HttpClient> make_http_client(HttpLimits limits = {});
 
 }  // namespace nuffo

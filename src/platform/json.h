@@ -13,22 +13,22 @@ namespace nuffo {
 
 using Json = nlohmann::json;
 
-/// Nothing for text that is not JSON, or that is nested too deeply to be copied or printed safely.
+// Nothing for text that is not JSON, or that is nested too deeply to be copied or printed safely.
 std::optional<Json> parse_json(std::string_view text);
 
-/// One line of JSON. Bytes that are not UTF-8 are replaced, where the library would throw.
+// One line of JSON. Bytes that are not UTF-8 are replaced, where the library would throw.
 std::string to_text(const Json& value);
 
-/// The number as JSON, a whole one without a fraction. JSON has no infinity or NaN: those become 0.
+// The number as JSON, a whole one without a fraction. JSON has no infinity or NaN: those become 0.
 Json json_number(double number);
 
-/// The object's member of that name; null when there is none, or `object` is no object.
+// The object's member of that name; null when there is none, or `object` is no object.
 const Json& member(const Json& object, std::string_view key);
 
-/// Nothing when the file is missing or does not decode.
+// Nothing when the file is missing or does not decode.
 std::optional<Json> load_table(const Path& file);
 
-/// Replaces the file as `write_file` does.
+// Replaces the file as `write_file` does.
 bool save_table(const Json& table, const Path& file);
 
 }  // namespace nuffo

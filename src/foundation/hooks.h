@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/display/group.h"
+
+// What the game asks of the folders above it. The application puts the real ones into the context; as they stand
+// here, they are a game without adverts, servers or developer tools.
+
+namespace nuffo {
+
+class Adverts {
+public:
+    virtual ~Adverts() = default;
+
+    // From now on scene changes and `check_show_banner` drive the banner.
+    virtual void install_banner_policy() {}
+    // Starts the ad library: at start-up, or after the age question.
+    virtual void load() {}
+    virtual void set_debug_video_preload_time(Millis) {}
+
+    // Whether `show_interstitial` would start one now.
+    virtual bool check_will_show_interstitial(std::string_view /*hook*/) { return false; }
+    // True when one started; an InterstitialCloseEvent follows.
+    virtual bool show_interstitial(std::string_view /*hook*/) { return false; }
+    virtual void check_show_banner(std::string_view /*kind*/, std::string_view /*action*/) {}
+    virtual bool is_banner_shown() const { return false; }
+    virtual void show_panel() {}
+    virtual void hide_panel() {}
+};
+
+class OnlineServices {
+public:
+    // The title scene's button that reopens the consent dialog.
+    struct ConsentButton {
+        Weak<Group> group{};
+        double offset_y = 0;  // from the bottom of the screen
+        std::function<bool()> check_enabled{};
+        Callback on_began{};
+        Callback on_ended{};
+    };
+
+    virtual ~OnlineServices() = default;
+
+    // Lets the player keep or drop a game that the system's backup restored, and then calls `proceed` once.
+    virtual void check_restored_backup(Callback proceed) { proceed(); }
+    // The answer comes as a RemoteConfigEvent.
+    virtual void request_remote_config() {}
+    virtual void init_attribution() {}
+    virtual void init_notifications() {}
+    virtual void start_privacy_notice() {}
+    virtual void init_consent(const ConsentButton&) {}
+
+    // Each of these ends with the group that it is put into.
+    virtual void add_crosspromo_icon(Group&, Vec2 /*at*/) {}
+    virtual void add_more_games_button(Group&) {}
+};
+
+class DeveloperTools {
+public:
+    virtual ~DeveloperTools() = default;
+
+    virtual void add_panel() {}
+    virtual void print_on_console(const std::string&, Color) {}
+    virtual void add_frame_rate_meter(Group&, Vec2 /*at*/) {}
+};
+
+}  // namespace nuffo
