@@ -19,7 +19,7 @@ BONES = {
     "arm l": ("root", -24 - 31j), "arm r": ("root", 24 - 31j),
     "leg l": ("root", -13 - 7j), "leg r": ("root", 13 - 7j),
     "HEAD": ("_CHARACTER", -76j),
-    "ACCESSORIES": ("HEAD", 1 - 165j),
+    "ACCESSORIES": ("HEAD", 10 - 192j),
     "BROW L": ("HEAD", -32 - 150j), "BROW R": ("HEAD", 18 - 146j),
     "EAR l": ("HEAD", -36 - 162j), "EAR r": ("HEAD", 36 - 157j),
     "EYE l": ("HEAD", -33 - 127j), "EYE r": ("HEAD", 16 - 123j),
