@@ -6,7 +6,7 @@ from rig import AT_EASE, turned
 STANDING = AT_EASE
 WASHING = dict(STANDING, dish="dish", tool="sponge", left=-22 - 58j, right=10 - 46j, look=-2 + 5j, tilt=-4)
 COUNTING = dict(STANDING, money="money", left=-34 - 50j, right=10 - 48j, look=-1 + 5j, tilt=-3)
-HANGING = dict(STANDING, squash=-.04, left=-48 - 46j, right=48 - 46j, toe_l=-35, toe_r=-35, ears=12, brows=4, frown=-8,
+HANGING = dict(STANDING, squash=-.04, left=-56 - 66j, right=56 - 66j, toe_l=-35, toe_r=-35, ears=12, brows=4, frown=-8,
                look=5j, mouth="oh")
 
 ARMS_UP = dict(left=-62 - 88j, right=62 - 86j)
@@ -42,7 +42,7 @@ PASTIMES = {
         hold(1.3, 2.1, .14, hips=13j, turn=3, foot_l=-28 - 9j, foot_r=2 - 8j, toe_l=55, toe_r=50, left=-46 - 36j,
              right=46 - 36j, ears=20, mouth="pout", frown=-12),
         pulse(1.2, 1.45, squash=.12), show(1.2, 1.5, eyes="squeezed"), voice(1.25, "ouch_closed"),
-        emote(1.3, 2.15, "stars", -46 - 94j, 0), swing(1.3, 2.15, 2, grip=8, angle=14, tilt=5), circle(1.5, 2.1, 2, look=4),
+        emote(1.3, 2.15, "stars", -20 - 112j, 0), swing(1.3, 2.15, 2, grip=8, angle=14, tilt=5), circle(1.5, 2.1, 2, look=4),
         hop(2.2, 2.45, 9), hold(2.5, 2.8, right=50 - 96j, tilt=5, eyes="happy", mouth="grin")),
     "standing_mmm": Clip(
         2.3, STANDING, hold(.25, .7, tilt=7, lean=-5, head=-3 - 2j, eyes="shut", brows=4), pulse(.25, .75, 3, puff=-.03),

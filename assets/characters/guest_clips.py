@@ -4,7 +4,7 @@ from acting import Clip, blink, circle, emote, flip, hold, hop, pulse, say, show
 from rig import AT_EASE
 
 SITTING = dict(AT_EASE, table="top", hips=14 + 8j, lean=-3, head=-9 - 4j, left=-48 - 52j, right=24 - 37j,
-               foot_l=-5 - 3j, foot_r=18 - 1j, toe_l=12, toe_r=8)
+               foot_l=-3 + 0j, foot_r=22 + 1j, toe_l=6, toe_r=-6)
 CHATTING = dict(SITTING, look=-4 + 0j)
 DINING = dict(SITTING, item="spoon", right=36 - 50j, angle=12)
 
@@ -84,14 +84,14 @@ IDLING = {
           emote(at, at + 1.5, "dream", -24 - 29j, -4), pulse(at, at + 1.5, size=.6)] for at in (1.5, 3.05)],
         hold(4.75, 4.95, .1, eyes="open", mouth="oh", tilt=4, head=-8 - 8j, brows=4, ears=-10, hat=6), blink(5.1), blink(5.3)),
     "sitting_watch": Clip(
-        3, SITTING, show(.15, 2.75, watch="watch"), hold(.35, 2.5, .25, left=-14 - 58j, look=-2 + 6j, tilt=-6, head=-10 - 3j),
-        sound(.4, "tik_tak"), hold(1.2, 1.7, right=-6 - 50j), pulse(1.2, 1.7, 2, right=-7 - 6j), sound(1.32, "tap"),
+        3, SITTING, show(.15, 2.75, watch="watch"), hold(.35, 2.5, .25, left=-3 - 52j, look=-2 + 6j, tilt=-6, head=-10 - 3j),
+        sound(.4, "tik_tak"), hold(1.2, 1.7, right=10 - 62j), pulse(1.2, 1.7, 2, right=-13 + 5j), sound(1.32, "tap"),
         sound(1.57, "tap"), hold(2, 2.5, look=4 - 5j, tilt=5, frown=-10, mouth="pout"), blink(2.65), kick(1.9, 2.9, 3)),
 }
 
 CALLING = {
     "sitting_wave1": Clip(
-        1.6, SITTING, hold(.25, 1.25, .22, right=58 - 94j, tilt=-6, lean=-6, mouth="grin", brows=3),
+        1.6, SITTING, hold(.25, 1.25, .22, right=62 - 86j, tilt=-6, lean=-6, mouth="grin", brows=3),
         swing(.25, 1.25, 3, right=7 + 9j, tail=12), voice(.2, "yay_16"), blink(.9)),
     "sitting_wave2": Clip(
         1.8, SITTING, hold(.25, 1.45, .22, **ARMS_UP, mouth="laugh", eyes="happy", brows=3),
@@ -126,8 +126,8 @@ EATING = {
         pulse(.18, .8, 3, left=9, right=-9, shift=-4j), kick(.1, 1, 4), swing(0, 1.2, 4, tail=18),
         show(.9, 1.25, mouth="lick"), hold(1.1, 1.3, right=DINING["right"], angle=DINING["angle"]), take(1.15, 1.3, "spoon")),
     "sitting_eating1": Clip(
-        1.6, DINING, hold(.3, .45, .25, right=-16 - 56j, angle=-95, lean=-9, look=-5 + 5j), pulse(.3, .55, right=5j, angle=-15),
-        hold(.78, 1, .2, right=0 - 82j, angle=-48, lean=-3, tilt=3, brows=3), show(.48, .92, item="spoon_full"),
+        1.6, DINING, hold(.3, .45, .25, right=-14 - 58j, angle=-90, left=-52 - 38j, lean=-9, look=-5 + 5j), pulse(.3, .55, right=5j, angle=-15),
+        hold(.78, 1, .2, right=4 - 78j, angle=-48, lean=-3, tilt=3, brows=3), show(.48, .92, item="spoon_full"),
         show(.55, .92, mouth="gape"), voice(.48, "aam"), pulse(.75, 1.1, head=-3 + 4j), bite(.92, "ham1"), chew(.92, 1.6)),
     "sitting_eating2": Clip(
         1.6, DINING, hold(.2, .3, look=-5 + 5j, mouth="lick", brows=3), voice(.4, "aam"),

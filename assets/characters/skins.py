@@ -153,7 +153,7 @@ def default_skin():
     whites = "".join(f'<g {on_eye(side)}><path d="{SHUT}" fill="#dcdff0"/><ellipse cy="3" rx="16" ry="15" fill="#fff"/></g>'
                      for side in (-1, 1))
     # The near end of the table top is repeated between body and arms: legs go under it and paws lie on it.
-    table = ('<clipPath id="near-end"><rect x="-48" y="-80" width="70" height="125"/></clipPath><g clip-path="url(#near-end)">'
+    table = ('<clipPath id="near-end"><rect x="-48" y="-80" width="70" height="100"/></clipPath><g clip-path="url(#near-end)">'
              f'<image href="/images/{TABLE_TOP}.svg" x="-105.5" y="-70.86" width="115" height="130"/></g>')
     return {("whites", "whites"): whites, ("table", "top"): table,
             **{("mouth", shape): drawing for shape, drawing in sheet("mouths").items()},
