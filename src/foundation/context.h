@@ -16,6 +16,8 @@
 
 namespace nuffo {
 
+struct CharacterStore;
+
 // The cross-fade of start-up and of the home button.
 inline constexpr Millis kSceneFade = 100ms;
 
@@ -64,6 +66,9 @@ public:
 
     // The height, in content units, that dragged things keep clear at the top while a banner is up.
     double banner_drag_offset = 0;
+
+    // What all the animals share; the first one makes it.
+    std::shared_ptr<CharacterStore> characters;
 
     // The views of which there is one at a time.
     Weak<Node> parental_gate;

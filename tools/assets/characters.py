@@ -18,7 +18,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from drawing import IMAGES, svg
+from drawing import IMAGES, sheet
 
 SOURCES = IMAGES.parent / "characters"
 sys.path.append(str(SOURCES))
@@ -29,20 +29,28 @@ from rig import BONES, SLOTS, SWITCHED, Bend, bend, joint
 from skins import TABLE_TOP, skins
 
 FOLDER = "images/characters"
-CANVAS, ORIGIN = (260, 300), 130 + 260j  # every drawing fits here
+CANVAS, ORIGIN = (200, 265), 100 + 240j  # every drawing fits here
+BATCHES = 16  # starting the renderer costs more than a drawing does
 PAGE_WIDTH = 1024
 CLEARANCE = 1  # transparent units kept round a drawing, so that its edge is smooth when it turns
 SAMPLES_PER_SECOND = 60
 TOLERANCES = {"x": .12, "y": .12, "rotation": .25, "scale_x": .002, "scale_y": .002}
 
 
-def cut_out(drawing):
-    """The drawing at twice its size, trimmed to whole units, and where its top left corner lies in the figure."""
-    text = svg(*CANVAS, f'<g transform="translate({ORIGIN.real} {ORIGIN.imag})">{drawing}</g>')
-    picture = Image.open(io.BytesIO(pictures.render(pictures.self_contained(text), 2))).convert("RGBA")
+def trimmed(picture):
+    """The drawn part of a canvas, in whole units, and where its top left corner lies in the figure."""
     left, top, right, bottom = picture.getchannel("A").getbbox()
     box = [edge // 2 - CLEARANCE for edge in (left, top)] + [(edge + 1) // 2 + CLEARANCE for edge in (right, bottom)]
     return picture.crop([2 * edge for edge in box]), complex(*box[:2]) - ORIGIN
+
+
+def cut_out(drawings):
+    """Each drawing at twice its size, trimmed."""
+    width, height = CANVAS
+    frames = [f'<g transform="translate({ORIGIN.real} {ORIGIN.imag})">{drawing}</g>' for drawing in drawings]
+    strip = Image.open(io.BytesIO(pictures.render(pictures.self_contained(sheet(frames, width, height, 1)), 2)))
+    return {drawing: trimmed(strip.crop((0, 2 * height * row, 2 * width, 2 * height * (row + 1))))
+            for row, drawing in enumerate(drawings)}
 
 
 def pack(cuts):
@@ -121,7 +129,8 @@ def attachment(slot, region, cut, corner):
 def build(folder):
     names = {drawing: f"{skin}/{slot}/{name}" for skin, pieces in skins().items() for (slot, name), drawing in pieces.items()}
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        cuts = dict(zip(names, pool.map(cut_out, names)))
+        batches = pool.map(cut_out, (list(names)[first::BATCHES] for first in range(BATCHES)))
+    cuts = {drawing: cut for batch in batches for drawing, cut in batch.items()}
     page, regions = pack({names[drawing]: cut for drawing, (cut, _) in cuts.items()})
     small_page = page.convert("RGBa").reduce(2).convert("RGBA")
     atlas = {"page": {"file": f"{FOLDER}/animal.png", "width": small_page.width, "height": small_page.height},
