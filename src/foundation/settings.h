@@ -19,6 +19,9 @@ std::string target_name(Target target);
 // Throws std::invalid_argument for any other name.
 Target parse_target(std::string_view name);
 
+// The privacy page among the resources.
+inline constexpr auto kPrivacyPage = "pages/privacy.html";
+
 // One text for the reminder notifications.
 struct Reminder {
     std::string alert;
@@ -75,7 +78,7 @@ struct Settings {
     bool gdpr_consent = false;
     bool hide_gdpr_notice = false;
     bool hide_privacy_button = false;
-    std::string privacy_url;  // Empty for the page that ships with the game.
+    std::string privacy_url;  // Empty for kPrivacyPage.
 
     // Adverts. Times are in seconds; where one is absent, the ad library has its own.
     bool show_ads = true;
