@@ -4,7 +4,7 @@ from acting import Clip, blink, circle, emote, flip, hold, hop, pulse, say, show
 from rig import AT_EASE, turned
 
 STANDING = AT_EASE
-WASHING = dict(STANDING, dish="dish", tool="sponge", left=-22 - 58j, right=10 - 46j, look=-2 + 5j, tilt=-4)
+WASHING = dict(STANDING, dish="dish", tool="sponge", left=-14 - 52j, right=14 - 44j, look=-2 + 5j, tilt=-4)
 COUNTING = dict(STANDING, money="money", left=-34 - 50j, right=10 - 48j, look=-1 + 5j, tilt=-3)
 HANGING = dict(STANDING, squash=-.04, left=-56 - 66j, right=56 - 66j, toe_l=-35, toe_r=-35, ears=12, brows=4, frown=-8,
                look=5j, mouth="oh")

@@ -1,6 +1,6 @@
 """A whole animal in one pose as SVG elements, for pictures that show one."""
 
-from rig import AT_EASE, BONES, SLOTS, SWITCHED, Bend, bend, joint
+from rig import AT_EASE, BONES, SLOTS, SWITCHED, UNSTRETCHED, Bend, bend, joint
 from skins import skins
 
 CHEF_OUTFIT = ["animal_1", "dress", "accessories1_12", "accessories2_3"]
@@ -17,7 +17,9 @@ def figure(outfit, pose, only=SLOTS):
             return ""
         move, turn, wide, tall = bends.get(bone, Bend())
         at, to = joint(bone), joint(bone) + move
-        return (f"{transform(BONES[bone][0])} translate({to.real:.2f} {to.imag:.2f}) rotate({turn:.2f}) "
+        parent = BONES[bone][0]
+        stretch = bends[parent].tall if bone in UNSTRETCHED else 1
+        return (f"{transform(parent)} translate({to.real:.2f} {to.imag:.2f}) scale(1 {1 / stretch:.3f}) rotate({turn:.2f}) "
                 f"scale({wide:.3f} {tall:.3f}) translate({-at.real} {-at.imag})")
 
     shown = ((slot, pose[slot] if slot in SWITCHED else slot) for slot in SLOTS if slot in only)

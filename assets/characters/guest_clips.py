@@ -3,10 +3,10 @@
 from acting import Clip, blink, circle, emote, flip, hold, hop, pulse, say, show, sound, swing, take, voice
 from rig import AT_EASE
 
-SITTING = dict(AT_EASE, table="top", hips=14 + 8j, lean=-3, head=-9 - 4j, left=-48 - 52j, right=24 - 37j,
-               foot_l=-3 + 0j, foot_r=22 + 1j, toe_l=6, toe_r=-6)
+SITTING = dict(AT_EASE, table="top", lap="lap", hips=14 + 8j, lean=-3, head=-9 - 4j, left=-48 - 52j, right=30 - 38j,
+               foot_l=-8 - 8j, foot_r=17 - 2j, toe_l=40, toe_r=28)
 CHATTING = dict(SITTING, look=-4 + 0j)
-DINING = dict(SITTING, item="spoon", right=36 - 50j, angle=12)
+DINING = dict(SITTING, item="spoon", right=42 - 50j, angle=14)
 
 ARMS_UP = dict(left=-64 - 90j, right=58 - 90j)
 ON_TUMMY = dict(left=-16 - 44j, right=14 - 42j)
@@ -16,7 +16,7 @@ READING = dict(left=-50 - 54j, right=10 - 53j, look=-3 + 5j, tilt=-4)
 
 
 def kick(start, end, times):
-    return swing(start, end, times, foot_l=5 + 2j, foot_r=-5 - 2j, toe_l=-14, toe_r=14)
+    return swing(start, end, times, foot_l=2 + 3j, foot_r=-2 - 3j, toe_l=-16, toe_r=16)
 
 
 def laugh(start, end):
@@ -84,7 +84,7 @@ IDLING = {
           emote(at, at + 1.5, "dream", -24 - 29j, -4), pulse(at, at + 1.5, size=.6)] for at in (1.5, 3.05)],
         hold(4.75, 4.95, .1, eyes="open", mouth="oh", tilt=4, head=-8 - 8j, brows=4, ears=-10, hat=6), blink(5.1), blink(5.3)),
     "sitting_watch": Clip(
-        3, SITTING, show(.15, 2.75, watch="watch"), hold(.35, 2.5, .25, left=-3 - 52j, look=-2 + 6j, tilt=-6, head=-10 - 3j),
+        3, SITTING, show(.15, 2.75, watch="watch"), hold(.35, 2.5, .25, left=0 - 52j, look=-2 + 6j, tilt=-6, head=-10 - 3j),
         sound(.4, "tik_tak"), hold(1.2, 1.7, right=10 - 62j), pulse(1.2, 1.7, 2, right=-13 + 5j), sound(1.32, "tap"),
         sound(1.57, "tap"), hold(2, 2.5, look=4 - 5j, tilt=5, frown=-10, mouth="pout"), blink(2.65), kick(1.9, 2.9, 3)),
 }

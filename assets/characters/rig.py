@@ -34,6 +34,9 @@ BONES = {
     "LEG R": ("_CHARACTER", 13 - 26j), "knee": ("LEG R", 13 - 16j), "foot": ("knee", 13 - 7j),
 }
 
+# These move with the end of a limb that stretches, but keep their own size.
+UNSTRETCHED = {"arm_left", "hand_left", "arm", "hand", "knee_left", "foot_left", "knee", "foot"}
+
 # Where a drawing's own origin lies. JOINT stands for the joint of the slot's bone.
 FIGURE = "translate(0 0)"
 FACE = "translate(-8.5 -125) rotate(4.7)"
@@ -50,9 +53,10 @@ class Slot(NamedTuple):
 # Back to front. The eyes lie behind the head and show through two holes in it, which hide a pupil's edge.
 SLOTS = {
     "tail": Slot("TAIL", FIGURE),
-    "thigh_l": Slot("LEG L"), "shin_l": Slot("knee_left"), "foot_l": Slot("foot_left"),
-    "thigh_r": Slot("LEG R"), "shin_r": Slot("knee"), "foot_r": Slot("foot"),
+    "thigh_l": Slot("LEG L"), "shin_l": Slot("knee_left"),
+    "thigh_r": Slot("LEG R"), "shin_r": Slot("knee"),
     "body": Slot("BODY", FIGURE),
+    "lap": Slot("knee"), "foot_l": Slot("foot_left"), "foot_r": Slot("foot"),
     "necklace": Slot("accessories_2"),
     "table": Slot("root", FIGURE),
     "mane": Slot("HEAD", FACE),
@@ -70,7 +74,7 @@ SLOTS = {
     "arm_l": Slot("ARM L"), "forearm_l": Slot("arm_left"),
     "arm_r": Slot("ARM R"), "forearm_r": Slot("arm"),
     "item": Slot("hand_item"), "dish": Slot("hand_item"), "money": Slot("hand_item"),
-    "tool": Slot("hand_left"), "paw_l": Slot("hand_left"), "watch": Slot("arm_left"),
+    "tool": Slot("hand_left"), "paw_l": Slot("hand_left"), "watch": Slot("hand_left"),
     "paw_r": Slot("hand"), "ring": Slot("hand"),
     "emote": Slot("hand_item"),
 }
@@ -84,7 +88,8 @@ AT_EASE = dict(
     left=-36 - 35j, right=36 - 35j,  # the paws, carried along with the body
     foot_l=-13 - 7j, foot_r=13 - 7j, toe_l=0, toe_r=0,
     grip=0j, angle=0, size=1,  # what is held, from the right paw; an emote's grip counts from the neck
-    eyes="open", mouth="smile", item=None, tool=None, watch=None, emote=None, dish=None, money=None, table=None)
+    eyes="open", mouth="smile", item=None, tool=None, watch=None, emote=None, dish=None, money=None,
+    table=None, lap=None)
 SWITCHED = [channel for channel in AT_EASE if channel in SLOTS and not isinstance(AT_EASE[channel], (int, complex))]
 
 
@@ -104,30 +109,36 @@ def turned(point, degrees):
     return point * cmath.rect(1, math.radians(degrees))
 
 
-def reach(span, upper, lower, towards):
-    """The turns of two bones, hanging straight down, that bring their end to `span` with the joint `towards`."""
-    length = min(max(abs(span), 6), upper + lower)
+def limb(bones, span, lengths, towards):
+    """Bends two bones, which hang straight down at rest, so that they end at `span` with their joint `towards`.
 
-    def corner(a, b, opposite):
-        return math.degrees(math.acos(max(-1, min(1, (a * a + b * b - opposite * opposite) / (2 * a * b)))))
-    side = 1 if (towards / span).imag > 0 else -1
-    direction = math.degrees(cmath.phase(span / 1j))
-    return direction + side * corner(upper, length, lower), -side * (180 - corner(upper, lower, length))
+    They stretch to reach, and shorten as if seen end on where the joint changes sides, so that it never snaps over.
+    Also gives the turn of the lower bone.
+    """
+    distance, full = abs(span), sum(lengths)
+    slack = math.sqrt(max(full ** 2 - distance ** 2, 0)) / 2
+    along = (towards * span.conjugate()).real * span / max(distance, full / 2) ** 2
+    side = 1.3 * (towards - along)
+    middle = span * lengths[0] / full + slack * side / max(abs(side), 1)
+    upper, lower = (math.degrees(cmath.phase(part / 1j)) for part in (middle, span - middle))
+    return {bones[0]: Bend(turn=upper, tall=abs(middle) / lengths[0]),
+            bones[1]: Bend(turn=lower - upper, tall=max(abs(span - middle) / lengths[1], .5))}, lower
+
+
+def within(span, longest):
+    return span * longest / max(abs(span), longest)
 
 
 def arm(bones, target, outwards):
-    """An arm that reaches for the target and stretches if it must; also where the paw ends up, and its turn."""
-    span = target - joint(bones[0])
-    shoulder, elbow = reach(span, UPPER_ARM, FOREARM, complex(outwards * .7, 1))
-    stretch = min(max(1, abs(span) / (UPPER_ARM + FOREARM)), LONGEST_STRETCH)
-    paw = joint(bones[0]) + stretch * (turned(UPPER_ARM * 1j, shoulder) + turned(FOREARM * 1j, shoulder + elbow))
-    bends = Bend(turn=shoulder, tall=stretch), Bend(turn=elbow), Bend(tall=1 / stretch)
-    return dict(zip(bones, bends)), paw, shoulder + elbow
+    """An arm that reaches for the target; also where the paw ends up, and its turn."""
+    span = within(target - joint(bones[0]), LONGEST_STRETCH * (UPPER_ARM + FOREARM))
+    bends, turn = limb(bones, span, (UPPER_ARM, FOREARM), complex(outwards * .6, .8))
+    return bends, joint(bones[0]) + span, turn
 
 
 def leg(bones, hips, target, toe):
-    hip, knee = reach(target - joint(bones[0]) - hips, THIGH, SHIN, -1 - .2j)
-    return dict(zip(bones, (Bend(hips, hip), Bend(turn=knee), Bend(turn=toe - hip - knee))))
+    bends, turn = limb(bones, within(target - joint(bones[0]) - hips, THIGH + SHIN), (THIGH, SHIN), -1)
+    return {**bends, bones[0]: bends[bones[0]]._replace(move=hips), bones[2]: Bend(turn=toe - turn)}
 
 
 def bend(pose):
@@ -137,8 +148,8 @@ def bend(pose):
     def carried(point):
         return joint("BODY") + hips + turned(point - joint("BODY"), lean)
     neck = carried(joint("HEAD")) + pose["head"]
-    left, _, _ = arm(("ARM L", "arm_left", "hand_left"), pose["left"], -1)
-    right, paw, paw_turn = arm(("ARM R", "arm", "hand"), pose["right"], 1)
+    left, _, _ = arm(("ARM L", "arm_left"), pose["left"], -1)
+    right, paw, paw_turn = arm(("ARM R", "arm"), pose["right"], 1)
     grip = neck + pose["grip"] - carried(paw) if pose["emote"] else pose["grip"]
     return {
         "_CHARACTER": Bend(pose["shift"], pose["turn"], 1 + pose["squash"], 1 - pose["squash"]),

@@ -103,7 +103,9 @@ def limbs(animal):
                 f'<rect x="-16" y="3.5" width="27" height="3.5" rx="1.7" fill="#fff" stroke="{animal.shoe.line}" '
                 'stroke-width="1.3"/><path d="M-11-1Q-9-2.5-6-2.3" stroke="#fff" stroke-width="1.6" opacity=".7"/>',
     }
-    return {f"{piece}_{side}": drawing for piece, drawing in pieces.items() for side in "lr"}
+    # A seated animal's near leg sticks out in front of its body.
+    lap = f'<g transform="translate(0 -3)">{capsule(7.5, SHIN, animal.fur)}</g>'
+    return {"lap": lap, **{f"{piece}_{side}": drawing for piece, drawing in pieces.items() for side in "lr"}}
 
 
 def on_eye(side):

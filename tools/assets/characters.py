@@ -25,7 +25,7 @@ sys.path.append(str(SOURCES))
 import chef_clips
 import guest_clips
 import pictures
-from rig import BONES, SLOTS, SWITCHED, Bend, bend, joint
+from rig import BONES, SLOTS, SWITCHED, UNSTRETCHED, Bend, bend, joint
 from skins import TABLE_TOP, skins
 
 FOLDER = "images/characters"
@@ -136,7 +136,8 @@ def build(folder):
     atlas = {"page": {"file": f"{FOLDER}/animal.png", "width": small_page.width, "height": small_page.height},
              "regions": regions}
     skeleton = {
-        "bones": [{"name": name, "parent": parent, **local_pose(name)} for name, (parent, _) in BONES.items()],
+        "bones": [{"name": name, "parent": parent, "inherits_scale": name not in UNSTRETCHED, **local_pose(name)}
+                  for name, (parent, _) in BONES.items()],
         "slots": [{"name": name, "bone": slot.bone, "attachment": slot.shows or name} for name, slot in SLOTS.items()],
         "skins": {skin: [{"slot": slot, "name": name, **attachment(slot, names[drawing], *cuts[drawing])}
                          for (slot, name), drawing in pieces.items()] for skin, pieces in skins().items()},

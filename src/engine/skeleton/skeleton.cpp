@@ -12,6 +12,7 @@ Skeleton::Skeleton(Group& parent, std::shared_ptr<const SkeletonData> data)
       data_(std::move(data)),
       texture_(engine().textures().load(data_->page)),
       bones_(data_->bones.size()),
+      unscaled_(data_->bones.size()),
       combined_skin_(data_->key_count),
       shown_(data_->slots.size()) {
     if (const Skin* skin = data_->find_skin("default")) merge_skin(*skin);
@@ -51,13 +52,25 @@ void Skeleton::apply(const Animation& animation, double time) {
 }
 
 void Skeleton::update_world_transform() {
-    const Transform flipped = Transform::of({}, 0, {flip_x ? -1.0 : 1.0, flip_y ? -1.0 : 1.0});
-    for (std::size_t bone = 0; bone < bones_.size(); ++bone) {
-        const auto& [x, y, turn, scale_x, scale_y] = bones_[bone].local;
-        const auto& parent = data_->bones[bone].parent;
-        bones_[bone].world = (parent ? bones_[*parent].world : flipped) * Transform::of({x, y}, turn, {scale_x, scale_y});
-    }
+    place_bones();
+    place_pieces();
+}
 
+void Skeleton::place_bones() {
+    const Transform flipped = Transform::of({}, 0, {flip_x ? -1.0 : 1.0, flip_y ? -1.0 : 1.0});
+    for (std::size_t index = 0; index < bones_.size(); ++index) {
+        Bone& bone = bones_[index];
+        const auto& [name, parent, setup, inherits_scale] = data_->bones[index];
+        const Transform& carrier = parent ? bones_[*parent].world : flipped;
+        const Transform& axes = parent && !inherits_scale ? unscaled_[*parent] : carrier;
+        Transform& unscaled = unscaled_[index];
+        unscaled = axes * Transform::of({}, bone.local.rotation);
+        bone.world = {unscaled.x_axis * bone.local.scale_x, unscaled.y_axis * bone.local.scale_y,
+                      carrier.apply({bone.local.x, bone.local.y})};
+    }
+}
+
+void Skeleton::place_pieces() {
     pieces_.clear();
     Rect covered = Rect::nothing();
     for (std::size_t slot = 0; slot < shown_.size(); ++slot) {

@@ -48,10 +48,13 @@ private:
     };
 
     void reset_bones();
+    void place_bones();
+    void place_pieces();
 
     std::shared_ptr<const SkeletonData> data_;
     std::shared_ptr<Texture> texture_;
     std::vector<Bone> bones_;
+    std::vector<Transform> unscaled_;               // each bone's axes without its own scale
     std::vector<const Attachment*> combined_skin_;  // by key
     std::vector<const Attachment*> shown_;          // by slot
     std::vector<Piece> pieces_;

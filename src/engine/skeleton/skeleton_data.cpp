@@ -64,7 +64,7 @@ private:
     }
 
     SkeletonData::Bone bone(const Json& entry) const {
-        SkeletonData::Bone bone{entry.at("name"), {}, {}};
+        SkeletonData::Bone bone{entry.at("name"), {}, {}, entry.value("inherits_scale", true)};
         if (!member(entry, "parent").is_null()) bone.parent = bone_of(entry, "parent");
         for (const auto& [name, number] : kProperties) bone.setup.*number = entry.value(name, bone.setup.*number);
         return bone;

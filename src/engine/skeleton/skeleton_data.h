@@ -67,6 +67,7 @@ struct SkeletonData {
         std::string name;
         std::optional<std::size_t> parent;  // always an earlier bone
         BonePose setup;
+        bool inherits_scale = true;  // false: its parent's own scale moves it, but does not stretch it
     };
     struct Slot {
         std::string name;
