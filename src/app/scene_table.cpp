@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "foundation/game_object.h"
+#include "minigames/kitchens.h"
 
 namespace nuffo {
 namespace {
@@ -12,6 +13,9 @@ Scene& make(Group& parent) {
 
 }  // namespace
 
-void add_scenes(Scenes& scenes) { scenes.add("scene_menu", make<GameScene>); }
+void add_scenes(Scenes& scenes) {
+    scenes.add("scene_menu", make<GameScene>);
+    add_cooking_scenes(scenes);
+}
 
 }  // namespace nuffo
