@@ -3,9 +3,8 @@
 #include "foundation/context.h"
 
 namespace nuffo {
-namespace {
 
-ParticlePreset money_stars() {
+ParticlePreset money_burst_particles() {
     return {.emitter = "shoot_star_money_emitter",
             .type = "shoot_star_money_particle",
             .emission = {.rate = 20},
@@ -31,8 +30,6 @@ ParticlePreset money_stars() {
                      .blend = Blend::add}};
 }
 
-}  // namespace
-
 std::vector<std::string> star_pictures() {
     std::vector<std::string> pictures;
     for (int i = 1; i <= 5; ++i) pictures.push_back("images/effects/star" + std::to_string(i) + ".png");
@@ -40,7 +37,7 @@ std::vector<std::string> star_pictures() {
 }
 
 Emitter& shoot_money_particles(Group& layer, Vec2 at) {
-    Emitter& emitter = layer.engine().particles().obtain(money_stars()).place(layer, at);
+    Emitter& emitter = layer.engine().particles().obtain(money_burst_particles()).place(layer, at);
     if (!emitter.active()) emitter.burst();
     context_of(layer).sounds.play_sound("money_stars");
     return emitter;

@@ -47,6 +47,21 @@ struct Flags {
     bool notifications_init_blocked = false;
 };
 
+// What the child has made grow in the restaurant. It stays grown for the run, and is never saved.
+struct GrowthFlags {
+    bool grown_buds_1 = false;  // the tulips
+    bool grown_buds_2 = false;  // the bush
+    bool tomato_grown = false;
+    bool peppers_grown = false;
+    bool crab_scaled = false;  // the oyster
+};
+
+// The chalkboard's drawing, as the chalk last left it in this run.
+struct Blackboard {
+    int icon_id = 1;
+    int strokes = 0;
+};
+
 // Everything that lives as long as the game runs. Game objects reach it through `context()`.
 class Context {
 public:
@@ -57,6 +72,8 @@ public:
     Settings settings;
     Session session;
     Flags flags;
+    GrowthFlags grown;
+    std::optional<Blackboard> blackboard;
     Sounds sounds{*this};
     Analytics analytics{*this};
 

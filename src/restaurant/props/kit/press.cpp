@@ -1,0 +1,33 @@
+#include "restaurant/props/kit/press.h"
+
+#include "restaurant/props/kit/prop_host.h"
+
+namespace nuffo {
+
+void on_press(Node& target, Press press) {
+    target.on_touch([&target, press = std::move(press), pressed = false](Touch touch) mutable {
+        if (touch.began()) {
+            pressed = true;
+            if (press.captures) target.take_focus();
+            if (press.began) press.began(touch);
+            return;
+        }
+        if (!pressed || (touch.moved() && length(touch.travel()) <= kDragThreshold)) return;
+
+        pressed = false;
+        target.release_focus();
+        if (touch.released()) {
+            if (press.released) press.released();
+            return;
+        }
+        touch.phase = Touch::Phase::began;
+        host_of(target).take_over_drag(touch);
+        if (press.handed_over) press.handed_over();
+    });
+}
+
+void on_tap(Node& target, Callback action) {
+    on_press(target, {.began = [action = std::move(action)](const Touch&) { action(); }});
+}
+
+}  // namespace nuffo
