@@ -18,6 +18,7 @@ inline constexpr Vec2 kCentre{0.5, 0.5};
 inline constexpr Vec2 kTopLeft{0, 0};
 inline constexpr Vec2 kTopCentre{0.5, 0};
 inline constexpr Vec2 kBottomCentre{0.5, 1};
+inline constexpr Vec2 kBottomRight{1, 1};
 inline constexpr Vec2 kCentreLeft{0, 0.5};
 inline constexpr Vec2 kCentreRight{1, 0.5};
 

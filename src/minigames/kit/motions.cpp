@@ -38,4 +38,12 @@ void drop_in(Node& node, const DropIn& drop) {
     });
 }
 
+Tween top_with(Node& topping, double height) {
+    return topping.animate().from({.y = topping.position.y - height, .scale = 0.00001}, 800ms, Ease::out_bounce);
+}
+
+Tween slide_out(Node& station, Millis delay) {
+    return station.animate().wait(delay).to({.x = station.engine().screen().area.right + 100}, 400ms);
+}
+
 }  // namespace nuffo

@@ -4,7 +4,7 @@
 
 #include "foundation/game_object.h"
 
-// How things arrive in a kitchen.
+// How things arrive in a kitchen, and leave it.
 
 namespace nuffo {
 
@@ -38,5 +38,11 @@ struct DropIn {
 // Lets a node fall from above the screen to where it is now. The fall is filed on the node under `kDropIn`.
 void drop_in(Node& node, const DropIn& drop = {});
 inline constexpr std::string_view kDropIn = "drop_in";
+
+// Lets a sauce or a topping swell out of nothing while it bounces down from `height` above its place.
+Tween top_with(Node& topping, double height);
+
+// Takes a station that has done its work out to the right.
+Tween slide_out(Node& station, Millis delay = {});
 
 }  // namespace nuffo

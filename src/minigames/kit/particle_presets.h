@@ -13,6 +13,10 @@ inline constexpr std::string_view kSteamEmitter = "steam_emitter";
 inline constexpr std::string_view kPourSteamEmitter = "pour_steam_emitter";
 inline constexpr std::string_view kWaterEmitter = "water_emitter";
 
+// The warm light of a flame or of embers, to be added to what lies behind it.
+inline constexpr char kFireGlow[] = "images/mini_games/mg_4/preparation/glow.png";
+inline constexpr Vec2 kFireGlowSize{130, 95};
+
 Emitter& steam(Engine& engine, double radius, Group* layer = nullptr);
 // Rises from a cup that is being filled.
 Emitter& pour_steam(Group& layer);
