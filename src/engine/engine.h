@@ -68,7 +68,7 @@ public:
     }
 
     // Game time since launch. It stands still while suspended.
-    Millis now() const { return kTick * ticks_; }
+    Millis now() const { return Millis(1000.0 * static_cast<double>(ticks_) / kTicksPerSecond); }
     // The calendar, in seconds since 1970.
     std::int64_t unix_time() const;
     // A clock that shows how long frames really take; game time when there is no window.
@@ -129,7 +129,6 @@ private:
     bool suspended_ = false;
     bool exit_requested_ = false;
     bool reporting_error_ = false;
-    int node_count_ = 0;
     std::any host_;
     Screen screen_;
     Random random_;

@@ -44,7 +44,7 @@ struct BitmapSize {
 
 // Reads a PNG or JPEG; empty when it cannot be read.
 Bitmap load_bitmap(const std::string& file);
-// The size of a picture file, from its header where that is enough. Absurd sizes count as unreadable.
+// The size of a picture file, from its header. Absurd sizes count as unreadable.
 std::optional<BitmapSize> measure_bitmap(const std::string& file);
 bool save_png(const Bitmap& bitmap, const std::string& file);
 

@@ -76,6 +76,7 @@ private:
     void send_volume(int channel);
     const Clip* clip(std::string_view file);
     Channel* find(int channel) const;
+    Playback* playback_on(int channel) const;
 
     Engine& engine_;
     std::unique_ptr<Speaker> speaker_;

@@ -25,6 +25,7 @@ struct EffectProgram {
     std::string name;
     std::vector<Parameter> parameters;  // at most four
     std::string source;
+    bool blurs = false;  // it reads `vec4 soft_picture(vec2 uv, float halvings)`
 };
 
 // One fill's use of a program. Its parameters can be tweened: animate(glow).value(effect.parameter("amount"), ...).

@@ -25,10 +25,9 @@ private:
     void on_order_changed() override { redraw(); }
 
     Vec2 size_;
-    // The renderer's cache.
-    mutable std::shared_ptr<Texture> texture_;
-    mutable std::size_t drawn_ = 0;
-    mutable bool blank_ = true;
+
+    std::shared_ptr<Texture> texture_;
+    mutable std::size_t drawn_ = 0;  // how many of the children the texture shows; 0 makes it start afresh
 };
 
 }  // namespace nuffo

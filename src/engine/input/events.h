@@ -34,6 +34,8 @@ struct Touch {
 // Escape and a phone's back key are both "back". A press is one event with `down` and one without.
 struct KeyEvent {
     static constexpr std::string_view kName = "key";
+    // Listeners under this name are asked before all others.
+    static constexpr std::string_view kModalName = "modal_key";
     std::string key;
     bool down = false;
 

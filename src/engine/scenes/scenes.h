@@ -58,8 +58,7 @@ private:
         Millis cross_fade;
     };
 
-    void carry_out_requests();
-    void begin_change(const Request& request);
+    void carry_out_request();
     void finish_change();
     void close();
     void announce(const Weak<Scene>& scene, const std::string& name, SceneEvent::Phase phase);

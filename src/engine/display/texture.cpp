@@ -1,0 +1,121 @@
+#include "engine/display/texture.h"
+
+#include "engine/engine.h"
+#include "engine/render/gpu.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+
+namespace nuffo {
+namespace {
+
+constexpr const char* font_file(Font font) {
+    switch (font) {
+        case Font::display: return "fonts/CherryBomb-Regular.otf";
+        case Font::rounded: return "fonts/Quicksand-Bold.ttf";
+        case Font::bold: return "fonts/OpenSans-Bold.ttf";
+        case Font::plain: break;
+    }
+    return "fonts/OpenSans-Regular.ttf";
+}
+
+// A file in one of the game's own folders goes by its name there.
+std::string short_name(const Path& file, const Folders& folders) {
+    for (const Path& folder : {folders.documents, folders.temporary}) {
+        const Path inside = file.lexically_relative(folder);
+        if (!inside.empty() && *inside.begin() != "..") return inside;
+    }
+    return file;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, double pixels_per_unit, std::function<Bitmap()> make_pixels)
+    : name(std::move(name)),
+      width(width),
+      height(height),
+      pixels_per_unit(pixels_per_unit),
+      make_pixels_(std::move(make_pixels)) {}
+
+Texture::~Texture() = default;
+
+struct Textures::Source {
+    std::string path;
+    BitmapSize size;
+    double pixels_per_unit;
+};
+
+Textures::Textures(Engine& engine) : engine_(engine), fonts_(std::make_unique<Fonts>()) {}
+
+Textures::~Textures() = default;
+
+std::optional<Textures::Source> Textures::locate(std::string_view file) const {
+    Path plain = file;
+    if (plain.is_relative()) plain = (engine_.folders().resource / plain).replace_extension(".png");
+    const Path hd = plain.parent_path() / (plain.stem().string() + "-hd" + plain.extension().string());
+    if (const auto size = engine_.screen().hd ? measure_bitmap(hd) : std::nullopt) return Source{hd, *size, 2};
+    if (const auto size = measure_bitmap(plain)) return Source{plain, *size, 1};
+    return std::nullopt;
+}
+
+bool Textures::exists(std::string_view file) const { return locate(file).has_value(); }
+
+std::shared_ptr<Texture> Textures::load(std::string_view file) {
+    if (const auto known = resources_.find(file); known != resources_.end()) return known->second;
+
+    const bool is_resource = Path(file).is_relative();
+    const std::string name = is_resource ? std::string(file) : short_name(file, engine_.folders());
+    const auto source = locate(file);
+    if (!source) {
+        engine_.report_missing(name);
+        return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
+    }
+    std::function<Bitmap()> make_pixels = [path = source->path] { return load_bitmap(path); };
+    // Any other file may be rewritten or removed before it is first drawn.
+    if (!is_resource) make_pixels = [pixels = make_pixels()] { return pixels; };
+    const auto texture = track(std::make_shared<Texture>(name, source->size.width, source->size.height,
+                                                         source->pixels_per_unit, std::move(make_pixels)));
+    if (is_resource) resources_.emplace(name, texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextStyle& style) {
+    const double scale = engine_.screen().pixels_per_unit;
+    Bitmap pixels = fonts_->render(text, {.file = engine_.folders().resource / font_file(style.font),
+                                          .size = static_cast<int>(std::lround(style.size * scale)),
+                                          .wrap_width = static_cast<int>(style.wrap_width * scale),
+                                          .align = static_cast<int>(style.align)});
+    const auto [width, height] = BitmapSize{pixels.width, pixels.height};
+    return track(std::make_shared<Texture>(text, width, height, scale, [pixels = std::move(pixels)] { return pixels; }));
+}
+
+std::shared_ptr<Texture> Textures::make_target(Vec2 size) {
+    const double scale = engine_.screen().pixels_per_unit;
+    const auto pixels = [scale](double units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
+    return track(std::make_shared<Texture>("snapshot", pixels(size.x), pixels(size.y), scale, nullptr));
+}
+
+std::shared_ptr<Texture> Textures::track(std::shared_ptr<Texture> texture) {
+    if (alive_.size() == alive_.capacity()) std::erase_if(alive_, [](const auto& entry) { return entry.expired(); });
+    alive_.push_back(texture);
+    return texture;
+}
+
+void Textures::release_unused() {
+    std::erase_if(resources_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::vector<std::shared_ptr<Texture>> Textures::all() const {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& entry : alive_) {
+        if (auto texture = entry.lock()) textures.push_back(std::move(texture));
+    }
+    return textures;
+}
+
+std::size_t Textures::bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& texture : all()) bytes += sizeof(Pixel) * texture->width * texture->height;
+    return bytes;
+}
+
+}  // namespace nuffo

@@ -1,0 +1,69 @@
+#include "engine/input/touch_router.h"
+
+#include "engine/display/snapshot.h"
+#include "engine/engine.h"
+#include "engine/scenes/scenes.h"
+
+namespace nuffo {
+namespace {
+
+void add_with_ancestors(Node& hit, std::vector<Node*>& receivers) {
+    for (Node* node = &hit; node; node = node->parent()) {
+        if (node->takes_touch() && std::ranges::find(receivers, node) == receivers.end()) receivers.push_back(node);
+    }
+}
+
+// `point` is in the coordinates of the node's parent.
+void find_receivers(Node& node, Vec2 point, std::vector<Node*>& receivers) {
+    if (!node.hit_testable && (!node.visible || node.alpha <= 0)) return;
+    const Transform transform = node.transform();
+    if (transform.is_flat()) return;
+    const Vec2 local = transform.inverse().apply(point);
+    const Rect extent = node.extent();
+    if (!extent.is_nothing() && !extent.contains(local)) return;
+
+    if (const Group* group = node.as_group(); group && !dynamic_cast<const Snapshot*>(group)) {
+        const auto& children = group->children();
+        std::for_each(children.rbegin(), children.rend(), [&](Node* child) { find_receivers(*child, local, receivers); });
+    } else if (!extent.is_nothing()) {
+        add_with_ancestors(node, receivers);
+    }
+}
+
+}  // namespace
+
+void TouchRouter::queue(Touch::Phase phase, Vec2 position) {
+    if (phase == Touch::Phase::moved && !queued_.empty() && queued_.back().moved()) queued_.pop_back();
+    queued_.push_back({phase, position});
+}
+
+void TouchRouter::deliver_queued() {
+    for (const Touch& touch : std::exchange(queued_, {})) deliver(touch.phase, touch.position);
+}
+
+void TouchRouter::cancel() {
+    queued_.clear();
+    deliver(Touch::Phase::cancelled, position_);
+}
+
+void TouchRouter::deliver(Touch::Phase phase, Vec2 position) {
+    const bool begins = phase == Touch::Phase::began;
+    if (begins == finger_down_) return;
+    if (begins) start_ = position;
+    if (phase != Touch::Phase::cancelled) position_ = position;
+    const Touch touch{.phase = phase, .position = position_, .start = start_, .time = engine_.now()};
+    finger_down_ = !touch.released();
+
+    std::vector<Node*> receivers;
+    if (focus) {
+        receivers.push_back(focus.get());
+    } else if (!engine_.scenes().fading()) {
+        find_receivers(engine_.stage(), position_, receivers);
+    }
+    for (Node* receiver : receivers) {
+        if (receiver->send_touch(touch)) break;
+    }
+    if (phase == Touch::Phase::cancelled) focus = nullptr;
+}
+
+}  // namespace nuffo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "platform/bitmap.h"
+
+namespace nuffo {
+
+struct EffectProgram;
+
+inline constexpr int kMostMasks = 3;
+
+// Textures may end while another drawing context is current, so their names wait here for their own.
+using TextureBin = std::vector<unsigned>;
+
+// A texture on the graphics device, with premultiplied alpha.
+class GpuTexture {
+public:
+    GpuTexture(Bitmap pixels, std::shared_ptr<TextureBin> bin);
+    // One to draw into.
+    GpuTexture(int width, int height, std::shared_ptr<TextureBin> bin);
+    GpuTexture(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    void bind(int unit, bool repeats = false, bool smooth = false);
+    unsigned name() const { return name_; }
+
+    const int width;
+    const int height;
+    Rect filled{0, 0, 1, 1};  // in shares of the texture; all outside it is transparent
+    bool opaque = false;
+
+private:
+    void create(const Pixel* pixels);
+
+    unsigned name_ = 0;
+    std::shared_ptr<TextureBin> bin_;
+    bool repeats_ = false;
+    bool smooth_ = false;
+    bool has_mipmaps_ = false;
+};
+
+// A linked shader program, with the places of its uniforms.
+struct GpuProgram {
+    enum Attribute { kPosition, kUv, kColor };
+    enum Unit { kPicture, kSecondPicture, kFirstMask };
+
+    unsigned name;
+    int view;
+    int params;
+    int time;
+    int texel;
+    int masks;
+};
+
+// Builds one program for each effect and number of masks, when it is first needed.
+class GpuPrograms {
+public:
+    // `effect` may be null. An effect that does not compile throws once, and then draws plainly.
+    const GpuProgram& get(const EffectProgram* effect, int mask_count);
+
+private:
+    std::map<std::pair<const EffectProgram*, int>, GpuProgram> programs_;
+};
+
+}  // namespace nuffo

@@ -1,0 +1,237 @@
+#include "engine/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/display/snapshot.h"
+#include "engine/engine.h"
+#include "platform/window.h"
+
+namespace nuffo {
+namespace {
+
+Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
+
+// The map that takes one upright rectangle onto another.
+Transform mapping(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.size() / from.size();
+    return Transform::of(to.top_left() - from.top_left() * scale, 0, scale);
+}
+
+// Calls a function such as glViewport with the rectangle's whole pixels.
+void with_pixels(const Rect& rect, void (*function)(GLint, GLint, GLsizei, GLsizei)) {
+    const auto whole = [](double value) { return static_cast<GLint>(std::lround(value)); };
+    function(whole(rect.left), whole(rect.top), whole(rect.right) - whole(rect.left), whole(rect.bottom) - whole(rect.top));
+}
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Window& current(Window& window) {
+    window.make_current();
+    return window;
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, Window* window)
+    : engine_(engine),
+      own_window_(window ? nullptr : Window::unseen()),
+      window_(current(window ? *window : *own_window_)),
+      white_(Bitmap{1, 1, {{255, 255, 255, 255}}}, bin_) {
+    glGenFramebuffers(1, &framebuffer_);
+    glDisable(GL_DITHER);
+    for (const GLuint attribute : {GpuProgram::kPosition, GpuProgram::kUv, GpuProgram::kColor}) {
+        glEnableVertexAttribArray(attribute);
+    }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::begin() {
+    window_.make_current();
+    glDeleteTextures(static_cast<GLsizei>(bin_->size()), bin_->data());
+    bin_->clear();
+}
+
+Rect Renderer::window_viewport() const {
+    const auto [width, height] = window_.size();
+    const Vec2 pixels{1.0 * width, 1.0 * height};
+    const Vec2 content = engine_.screen().whole.size();
+    return Rect::around(pixels / 2, content * std::min(pixels.x / content.x, pixels.y / content.y));
+}
+
+Vec2 Renderer::to_content(Vec2 share) const {
+    const Rect viewport = window_viewport();
+    return mapping(viewport, engine_.screen().whole).apply(share * viewport.centre() * 2);
+}
+
+void Renderer::present() {
+    begin();
+    const Rect viewport = window_viewport();
+    if (viewport.left >= 0.5 || viewport.top >= 0.5) {
+        bind_target(nullptr);
+        clear(kBlack);
+    }
+    draw_stage(engine_.screen().whole, {nullptr, viewport, engine_.background});
+    window_.present();
+}
+
+void Renderer::draw_unseen() {
+    begin();
+    const Screen& screen = engine_.screen();
+    if (!unseen_screen_) {
+        const Vec2 pixels = screen.whole.size() * screen.pixels_per_unit;
+        unseen_screen_ = std::make_unique<GpuTexture>(std::lround(pixels.x), std::lround(pixels.y), bin_);
+    }
+    draw_stage(screen.whole, {unseen_screen_.get(), pixels_of(*unseen_screen_), engine_.background});
+    glFinish();
+}
+
+Bitmap Renderer::capture() {
+    draw_unseen();
+    return read(*unseen_screen_);
+}
+
+Bitmap Renderer::capture(const Snapshot& snapshot) {
+    begin();
+    Bitmap picture = read(on_gpu(&refresh(snapshot)));
+    picture.unpremultiply();
+    return picture;
+}
+
+Color Renderer::sample(Vec2 point) {
+    begin();
+    GpuTexture dot(1, 1, bin_);
+    draw_stage(Rect::around(point, Vec2{1, 1} / engine_.screen().pixels_per_unit),
+               {&dot, pixels_of(dot), engine_.background});
+    const Pixel pixel = read(dot).at(0, 0);
+    return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+}
+
+void Renderer::warm_up() {
+    for (const auto& texture : engine_.textures().all()) {
+        if (texture->gpu_ || texture->missing()) continue;
+        on_gpu(texture.get());
+        return;
+    }
+}
+
+GpuTexture& Renderer::on_gpu(Texture* texture) {
+    if (!texture) return white_;
+    if (texture->gpu_) return *texture->gpu_;
+    if (const auto make_pixels = std::exchange(texture->make_pixels_, nullptr)) {
+        Bitmap pixels = make_pixels();
+        if (pixels.empty()) {
+            engine_.report_missing(texture->name);
+            pixels = Bitmap::blank(1, 1);
+        }
+        texture->gpu_ = std::make_unique<GpuTexture>(std::move(pixels), bin_);
+    } else {
+        texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
+    }
+    return *texture->gpu_;
+}
+
+// Also marks a snapshot for a full redraw when one that it has already drawn has changed since.
+bool Renderer::is_stale(const Snapshot& snapshot) const {
+    for (std::size_t i = 0; i < snapshot.drawn_; ++i) {
+        const auto* inner = dynamic_cast<const Snapshot*>(snapshot.children()[i]);
+        if (inner && inner->drawn_ < inner->children().size()) snapshot.drawn_ = 0;
+    }
+    return snapshot.drawn_ == 0 || snapshot.drawn_ < snapshot.children().size();
+}
+
+Texture& Renderer::refresh(const Snapshot& snapshot) {
+    Texture& texture = *snapshot.texture_;
+    if (!is_stale(snapshot)) return texture;
+    const auto& children = snapshot.children();
+    const std::size_t first = std::exchange(snapshot.drawn_, children.size());
+    DrawList list(*this, snapshot.extent(), texture.pixels_per_unit);
+    for (std::size_t i = first; i < children.size(); ++i) list.add(*children[i]);
+    GpuTexture& target = on_gpu(&texture);
+    submit(list, {&target, pixels_of(target), first == 0 ? std::optional(kTransparent) : std::nullopt});
+    return texture;
+}
+
+void Renderer::draw_stage(const Rect& view, const Target& target) {
+    DrawList list(*this, view, target.viewport.width() / view.width());
+    list.add(engine_.stage());
+    submit(list, target);
+}
+
+void Renderer::submit(const DrawList& list, const Target& target) {
+    // A texture's first row is the picture's top; the window's is its bottom.
+    const double up = target.texture ? -1 : 1;
+    const Transform to_clip_space = mapping(list.view(), {-1, up, 1, -up});
+    const Transform to_pixels = mapping({-1, -1, 1, 1}, target.viewport) * to_clip_space;
+
+    bind_target(target.texture);
+    with_pixels(target.viewport, glViewport);
+    with_pixels(target.viewport, glScissor);
+    glEnable(GL_SCISSOR_TEST);
+    if (target.clear_to) clear(*target.clear_to);
+
+    draw_calls_ = static_cast<int>(list.batches().size());
+    if (list.vertices().empty()) return;
+    const DrawList::Vertex& first = list.vertices().front();
+    glVertexAttribPointer(GpuProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
+    glVertexAttribPointer(GpuProgram::kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
+    glVertexAttribPointer(GpuProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.style.clip->area.is_nothing()) continue;
+        engine_.dispatch("drawing", [&] {
+            with_pixels(to_pixels.bounds_of(batch.style.clip->area), glScissor);
+            apply(batch.style, to_clip_space);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        });
+    }
+}
+
+void Renderer::apply(const DrawList::Style& style, const Transform& to_clip_space) {
+    const auto& masks = style.clip->masks;
+    const GpuProgram& program =
+        programs_.get(style.effect ? style.effect->program : nullptr, static_cast<int>(masks.size()));
+    glUseProgram(program.name);
+    glUniform4f(program.view, to_clip_space.x_axis.x, to_clip_space.y_axis.y, to_clip_space.origin.x,
+                to_clip_space.origin.y);
+
+    if (const Effect* effect = style.effect) {
+        const auto& [a, b, c, d] = effect->parameters;
+        glUniform4f(program.params, a, b, c, d);
+        glUniform1f(program.time, engine_.now() / 1s);
+        glUniform2f(program.texel, 1.0 / style.texture->width, 1.0 / style.texture->height);
+        Texture* second = effect->second_picture.get();
+        on_gpu(second && !second->missing() ? second : nullptr).bind(GpuProgram::kSecondPicture);
+    }
+
+    std::vector<GLfloat> matrices;
+    int unit = GpuProgram::kFirstMask;
+    for (const auto& [texture, to_uv] : masks) {
+        texture->bind(unit++);
+        for (const Vec2 column : {to_uv.x_axis, to_uv.y_axis, to_uv.origin}) {
+            matrices.insert(matrices.end(), {static_cast<GLfloat>(column.x), static_cast<GLfloat>(column.y), 0});
+        }
+    }
+    if (!masks.empty()) glUniformMatrix3fv(program.masks, static_cast<GLsizei>(masks.size()), GL_FALSE, matrices.data());
+
+    style.texture->bind(GpuProgram::kPicture, style.repeats, style.smooth);
+    (style.mixing == DrawList::Mixing::replace ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(style.mixing == DrawList::Mixing::multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::bind_target(GpuTexture* texture) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture ? framebuffer_ : 0);
+    if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
+}
+
+Bitmap Renderer::read(GpuTexture& texture) const {
+    Bitmap picture = Bitmap::blank(texture.width, texture.height);
+    bind_target(&texture);
+    glReadPixels(0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+}  // namespace nuffo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/color.h"
+#include "engine/display/texture.h"
+#include "engine/render/draw_list.h"
+
+namespace nuffo {
+
+class Engine;
+class Snapshot;
+class Window;
+
+// Draws the stage with OpenGL ES 2.
+class Renderer {
+public:
+    // Without a window it makes an unseen one.
+    Renderer(Engine& engine, Window* window);
+    ~Renderer();
+
+    // Draws into the window, scaled to fit between black bars, and shows the result.
+    void present();
+    // Draws a frame that nobody sees, and waits until it is done.
+    void draw_unseen();
+    Bitmap capture();
+    // With straight alpha.
+    Bitmap capture(const Snapshot& snapshot);
+    Color sample(Vec2 point);
+    // Sends one picture that has not been drawn yet to the device, so that it will not hold up a later frame.
+    void warm_up();
+
+    // The content point under a point of the window, given in shares of the window's size.
+    Vec2 to_content(Vec2 share) const;
+    // In the last picture that was drawn.
+    int draw_calls() const { return draw_calls_; }
+
+private:
+    friend class DrawList;
+
+    struct Target {
+        GpuTexture* texture;  // null for the window
+        Rect viewport;        // in pixels
+        std::optional<Color> clear_to;
+    };
+
+    // Null gives plain white.
+    GpuTexture& on_gpu(Texture* texture);
+    Texture& refresh(const Snapshot& snapshot);
+    bool is_stale(const Snapshot& snapshot) const;
+
+    void begin();
+    void draw_stage(const Rect& view, const Target& target);
+    void submit(const DrawList& list, const Target& target);
+    void apply(const DrawList::Style& style, const Transform& to_clip_space);
+    void bind_target(GpuTexture* texture) const;
+    Bitmap read(GpuTexture& texture) const;
+    Rect window_viewport() const;
+
+    Engine& engine_;
+    std::unique_ptr<Window> own_window_;
+    Window& window_;
+    std::shared_ptr<TextureBin> bin_ = std::make_shared<TextureBin>();
+    GpuPrograms programs_;
+    GpuTexture white_;
+    std::unique_ptr<GpuTexture> unseen_screen_;
+    unsigned framebuffer_ = 0;
+    int draw_calls_ = 0;
+};
+
+}  // namespace nuffo

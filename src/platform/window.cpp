@@ -1,0 +1,130 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace nuffo {
+namespace {
+
+using Type = WindowEvent::Type;
+
+std::string key_name(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "back";
+    std::string name = SDL_GetKeyName(key);
+    std::ranges::transform(name, name.begin(), [](char letter) { return static_cast<char>(SDL_tolower(letter)); });
+    return name;
+}
+
+std::optional<WindowEvent> translate_window_event(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Type::pointer_lost};
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return WindowEvent{Type::minimised};
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return WindowEvent{Type::restored};
+        default: return std::nullopt;
+    }
+}
+
+// SDL reports the first finger as the left mouse button, and no other finger.
+std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window) {
+    const auto pointer = [window](Type type, double x, double y) {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window, &width, &height);
+        return WindowEvent{type, x / width, y / height};
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            return pointer(event.type == SDL_MOUSEBUTTONDOWN ? Type::pressed : Type::released, event.button.x,
+                           event.button.y);
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+            return pointer(Type::dragged, event.motion.x, event.motion.y);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) break;
+            return WindowEvent{.type = event.type == SDL_KEYDOWN ? Type::key_down : Type::key_up,
+                               .key = key_name(event.key.keysym.sym)};
+        case SDL_WINDOWEVENT: return translate_window_event(event.window.event);
+        case SDL_APP_WILLENTERBACKGROUND: return WindowEvent{Type::minimised};
+        case SDL_APP_DIDENTERFOREGROUND: return WindowEvent{Type::restored};
+        case SDL_QUIT: return WindowEvent{Type::closed};
+    }
+    return std::nullopt;
+}
+
+void start_video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool fullscreen) {
+    start_video();
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    }
+    const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    std::unique_ptr<Window> window(
+        new Window(title, width, height, fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags));
+    SDL_GL_SetSwapInterval(1);
+    return window;
+}
+
+std::unique_ptr<Window> Window::unseen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    start_video();
+    return std::unique_ptr<Window>(new Window("", 1, 1, SDL_WINDOW_HIDDEN));
+}
+
+Window::Window(const std::string& title, int width, int height, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags | SDL_WINDOW_OPENGL);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_) return;
+    const std::string reason = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("Cannot open a window with OpenGL ES 2: " + reason);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+BitmapSize Window::size() const {
+    BitmapSize size{};
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+std::optional<WindowEvent> Window::next_event(bool wait) {
+    SDL_Event event;
+    while (wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+        if (auto known = translate(event, window_)) return known;
+    }
+    return std::nullopt;
+}
+
+}  // namespace nuffo
