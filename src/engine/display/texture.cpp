@@ -50,7 +50,10 @@ Textures::~Textures() = default;
 
 std::optional<Textures::Source> Textures::locate(std::string_view file) const {
     Path plain = file;
-    if (plain.is_relative()) plain = (engine_.folders().resource / plain).replace_extension(".png");
+    if (plain.is_relative()) {
+        const Path pictures = engine_.folders().resource / (file.starts_with("images/") ? "" : "images");
+        plain = (pictures / plain).replace_extension(".png");
+    }
     const Path hd = plain.parent_path() / (plain.stem().string() + "-hd" + plain.extension().string());
     if (const auto size = engine_.screen().hd ? measure_bitmap(hd) : std::nullopt) return Source{hd, *size, 2};
     if (const auto size = measure_bitmap(plain)) return Source{plain, *size, 1};

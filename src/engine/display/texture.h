@@ -46,7 +46,7 @@ public:
     ~Textures();
 
     // Never null: a file that is not there is journalled, and gives a texture that draws nothing. The "-hd"
-    // form is preferred when the screen asks for it, and a resource named ".jpg" is served from its ".png".
+    // form is preferred when the screen asks for it, and every resource is served from a ".png" under "images/".
     std::shared_ptr<Texture> load(std::string_view file);
     // Whether `load` would find it.
     bool exists(std::string_view file) const;

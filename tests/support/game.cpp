@@ -1,0 +1,44 @@
+#include "support/game.h"
+
+#include <cstdlib>
+
+// The graphics driver keeps some memory for good, and is unloaded before leaks are traced to it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\n"; }
+
+namespace nuffo {
+namespace {
+
+void expect_no_faults(Driver& driver) {
+    for (const std::string& fault : driver.take_faults()) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+
+TestEngine::~TestEngine() { expect_no_faults(*this); }
+
+// Start-up reads the file only after its first ticks.
+Game::Game(const Session& saved, const Options& options) : Harness(options) {
+    write_file(context().session_file(), encode_session(saved));
+}
+
+Game::~Game() {
+    quit();
+    expect_no_faults(*this);
+}
+
+void Game::show(const std::string& name) {
+    const char* folder = std::getenv("NUFFO_SHOTS");
+    if (folder && make_folder(folder)) shot(Path(folder) / (name + ".png"));
+}
+
+std::ostream& operator<<(std::ostream& out, const Vec2& point) { return out << '(' << point.x << ", " << point.y << ')'; }
+
+std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+    return out << rect.top_left() << " to " << Vec2{rect.right, rect.bottom};
+}
+
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel) {
+    return out << "rgba(" << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ')';
+}
+
+}  // namespace nuffo
