@@ -38,10 +38,11 @@ Path resource_folder() {
 
 std::optional<Options> parse_options(Program program, int argc, const char* const* argv) {
     Options options;
-    CLI::App command(program == Program::game
-                         ? "Nuffo Restaurant, a cooking game for young children."
-                         : "Nuffo Restaurant on a virtual clock. Reads one command a line and answers each in JSON:\n"
-                           "wait MS, down X Y, move X Y, up X Y, back, suspend, resume, shot FILE, tree, journal, state.");
+    CLI::App command(
+        program == Program::game
+            ? "Nuffo Restaurant, a cooking game for young children."
+            : "Nuffo Restaurant on a virtual clock. Reads one command a line and answers each in JSON:\n"
+              "wait MS, down X Y, move X Y, up X Y, back, suspend, resume, shot FILE, tree, journal, state.");
     command.add_option("--data", options.data, "Where the saved game lives")->type_name("DIR");
     command
         .add_option_function<std::string>(

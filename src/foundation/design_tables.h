@@ -67,7 +67,7 @@ constexpr std::array<Level, kLastLevel + 1> kLevelOrder{{
     {.food_decoration = decor::kFlower, .progress_rate = 85},
 }};
 
-constexpr std::array kAlwaysUnlockedFoods{Food::kBurgers, Food::kMuffins, Food::kSushi};
+inline constexpr std::array kAlwaysUnlockedFoods{Food::kBurgers, Food::kMuffins, Food::kSushi};
 
 // The slide that brings a cooking scene's options shelf up, and the wait before the shelf fills.
 constexpr std::chrono::milliseconds kShowOptionsShelfTime{0};

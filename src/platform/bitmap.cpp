@@ -55,8 +55,8 @@ Bitmap Bitmap::from_surface(SDL_Surface* surface) {
     if (!surface) return {};
     Bitmap bitmap = blank(surface->w, surface->h);
     for (int y = 0; y < bitmap.height && !bitmap.empty(); ++y) {
-        std::memcpy(static_cast<void*>(&bitmap.at(0, y)), static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                    bitmap.width * sizeof(Pixel));
+        std::memcpy(static_cast<void*>(&bitmap.at(0, y)),
+                    static_cast<const char*>(surface->pixels) + y * surface->pitch, bitmap.width * sizeof(Pixel));
     }
     SDL_FreeSurface(surface);
     return bitmap;
@@ -65,7 +65,9 @@ Bitmap Bitmap::from_surface(SDL_Surface* surface) {
 void Bitmap::premultiply() {
     for (Pixel& pixel : pixels) {
         if (pixel.a == 255) continue;
-        const auto scaled = [alpha = pixel.a](int part) { return static_cast<std::uint8_t>((part * alpha + 127) / 255); };
+        const auto scaled = [alpha = pixel.a](int part) {
+            return static_cast<std::uint8_t>((part * alpha + 127) / 255);
+        };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }

@@ -12,7 +12,8 @@ namespace {
 
 std::uint64_t little_endian(std::string_view bytes) {
     std::uint64_t number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) number = number << 8 | static_cast<unsigned char>(*byte);
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+        number = number << 8 | static_cast<unsigned char>(*byte);
     return number;
 }
 

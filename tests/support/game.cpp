@@ -31,7 +31,9 @@ void Game::show(const std::string& name) {
     if (folder && make_folder(folder)) shot(Path(folder) / (name + ".png"));
 }
 
-std::ostream& operator<<(std::ostream& out, const Vec2& point) { return out << '(' << point.x << ", " << point.y << ')'; }
+std::ostream& operator<<(std::ostream& out, const Vec2& point) {
+    return out << '(' << point.x << ", " << point.y << ')';
+}
 
 std::ostream& operator<<(std::ostream& out, const Rect& rect) {
     return out << rect.top_left() << " to " << Vec2{rect.right, rect.bottom};

@@ -50,12 +50,8 @@ Answer state(Harness& game) {
         }
     }
     const Engine::Census census = game.engine().census();
-    return {{"scene", game.scene()},
-            {"nodes", census.nodes},
-            {"tweens", census.tweens},
-            {"timers", census.timers},
-            {"listeners", census.listeners},
-            {"texture_bytes", census.texture_bytes},
+    return {{"scene", game.scene()},   {"nodes", census.nodes},         {"tweens", census.tweens},
+            {"timers", census.timers}, {"listeners", census.listeners}, {"texture_bytes", census.texture_bytes},
             {"channels", channels}};
 }
 

@@ -46,7 +46,7 @@ public:
     Handle each_tick(std::string_view label, Callback callback);
     // Key listeners run oldest first until one returns true.
     Handle on_key(std::string_view label, std::function<bool(const KeyEvent&)> listener,
- std::string_view name = KeyEvent::kName);
+                  std::string_view name = KeyEvent::kName);
     // Hears the app-wide events of one type; `name` is for a type that serves several event names.
     template <class Event>
     Handle listen(std::string_view label, std::function<void(const Event&)> listener,

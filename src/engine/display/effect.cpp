@@ -54,7 +54,9 @@ Effects::Effects() {
     define({std::string(kMultiplyEffect), {{"alpha", 1}}, kMultiply});
 }
 
-void Effects::define(EffectProgram program) { programs_.push_back(std::make_unique<EffectProgram>(std::move(program))); }
+void Effects::define(EffectProgram program) {
+    programs_.push_back(std::make_unique<EffectProgram>(std::move(program)));
+}
 
 const EffectProgram* Effects::find(std::string_view name) const {
     for (const auto& program : programs_) {

@@ -91,7 +91,9 @@ void Line::draw(Canvas& canvas) const {
         if (from == to) continue;
         const Vec2 side = rotated(to - from, 90) / distance(from, to);
         for (const Ring* ring = rings; ring + 1 != std::end(rings); ++ring) {
-            const auto corner = [&](Vec2 end, const Ring& at) { return Canvas::Corner{end + side * at.outset, at.opacity}; };
+            const auto corner = [&](Vec2 end, const Ring& at) {
+                return Canvas::Corner{end + side * at.outset, at.opacity};
+            };
             add_quad(corners, corner(from, ring[0]), corner(to, ring[0]), corner(to, ring[1]), corner(from, ring[1]));
         }
     }

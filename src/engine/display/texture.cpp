@@ -88,7 +88,8 @@ std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextS
                                           .wrap_width = static_cast<int>(style.wrap_width * scale),
                                           .align = static_cast<int>(style.align)});
     const auto [width, height] = BitmapSize{pixels.width, pixels.height};
-    return track(std::make_shared<Texture>(text, width, height, scale, [pixels = std::move(pixels)] { return pixels; }));
+    return track(
+        std::make_shared<Texture>(text, width, height, scale, [pixels = std::move(pixels)] { return pixels; }));
 }
 
 std::shared_ptr<Texture> Textures::make_target(Vec2 size) {

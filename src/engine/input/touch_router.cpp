@@ -24,7 +24,8 @@ void find_receivers(Node& node, Vec2 point, std::vector<Node*>& receivers) {
 
     if (const Group* group = node.as_group(); group && !dynamic_cast<const Snapshot*>(group)) {
         const auto& children = group->children();
-        std::for_each(children.rbegin(), children.rend(), [&](Node* child) { find_receivers(*child, local, receivers); });
+        std::for_each(children.rbegin(), children.rend(),
+                      [&](Node* child) { find_receivers(*child, local, receivers); });
     } else if (!extent.is_nothing()) {
         add_with_ancestors(node, receivers);
     }

@@ -24,7 +24,8 @@ Quad part_of(const Quad& quad, const Rect& whole, const Rect& part) {
 }
 
 DrawList::Vertex vertex(Vec2 at, Vec2 uv, Pixel color) {
-    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x), static_cast<float>(uv.y), color};
+    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x), static_cast<float>(uv.y),
+            color};
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ void DrawList::add(const Node& node, const Transform& outer, double outer_alpha,
     for (const Node* child : group->children()) add(*child, transform, alpha, *clip);
 }
 
-const DrawList::Clip& DrawList::masked(const Clip& clip, GpuTexture& texture, const Transform& place, const Rect& rect) {
+const DrawList::Clip& DrawList::masked(const Clip& clip, GpuTexture& texture, const Transform& place,
+                                       const Rect& rect) {
     Clip& inner = clips_.emplace_back(clip);
     inner.area = clip.area.intersected(place.bounds_of(rect));
     if (inner.masks.size() < kMostMasks) {
@@ -123,7 +125,9 @@ double DrawList::pixels_per_unit() const {
 
 Pixel DrawList::vertex_color(Color color, Blend blend, double opacity) const {
     const double alpha = std::min(1.0, color.a * alpha_ * opacity);
-    const auto byte = [alpha](double part) { return static_cast<std::uint8_t>(std::clamp(part, 0.0, 1.0) * alpha * 255 + 0.5); };
+    const auto byte = [alpha](double part) {
+        return static_cast<std::uint8_t>(std::clamp(part, 0.0, 1.0) * alpha * 255 + 0.5);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::add ? 0 : 1)};
 }
 

@@ -84,7 +84,8 @@ GpuProgram build_program(const EffectProgram* effect, int mask_count) {
                                 (effect ? "clamp(shade(v_uv), 0.0, 1.0)" : "picture(v_uv)");
     const GLuint name = glCreateProgram();
     attach_shader(name, GL_VERTEX_SHADER, defines + kVertexShader);
-    attach_shader(name, GL_FRAGMENT_SHADER, defines + kFragmentPrelude + (effect ? effect->source : "") + kFragmentMain);
+    attach_shader(name, GL_FRAGMENT_SHADER,
+                  defines + kFragmentPrelude + (effect ? effect->source : "") + kFragmentMain);
     glBindAttribLocation(name, GpuProgram::kPosition, "a_position");
     glBindAttribLocation(name, GpuProgram::kUv, "a_uv");
     glBindAttribLocation(name, GpuProgram::kColor, "a_color");

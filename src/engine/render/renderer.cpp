@@ -20,7 +20,8 @@ Transform mapping(const Rect& from, const Rect& to) {
 // Calls a function such as glViewport with the rectangle's whole pixels.
 void with_pixels(const Rect& rect, void (*function)(GLint, GLint, GLsizei, GLsizei)) {
     const auto whole = [](double value) { return static_cast<GLint>(std::lround(value)); };
-    function(whole(rect.left), whole(rect.top), whole(rect.right) - whole(rect.left), whole(rect.bottom) - whole(rect.top));
+    function(whole(rect.left), whole(rect.top), whole(rect.right) - whole(rect.left),
+             whole(rect.bottom) - whole(rect.top));
 }
 
 void clear(Color color) {
@@ -214,7 +215,8 @@ void Renderer::apply(const DrawList::Style& style, const Transform& to_clip_spac
             matrices.insert(matrices.end(), {static_cast<GLfloat>(column.x), static_cast<GLfloat>(column.y), 0});
         }
     }
-    if (!masks.empty()) glUniformMatrix3fv(program.masks, static_cast<GLsizei>(masks.size()), GL_FALSE, matrices.data());
+    if (!masks.empty())
+        glUniformMatrix3fv(program.masks, static_cast<GLsizei>(masks.size()), GL_FALSE, matrices.data());
 
     style.texture->bind(GpuProgram::kPicture, style.repeats, style.smooth);
     (style.mixing == DrawList::Mixing::replace ? glDisable : glEnable)(GL_BLEND);
