@@ -13,7 +13,7 @@ constexpr auto kSeparator = "<=>";
 constexpr auto kChoiceKey = "rate_dialog_choice";
 constexpr auto kDateKey = "rate_dialog_first_show_date";
 
-using Value = Options::mapped_type;
+using Value = KeyValues::mapped_type;
 
 std::string to_text(const Value& value) {
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
@@ -29,7 +29,7 @@ Value from_text(const std::string& text) {
     return text;
 }
 
-std::optional<std::int64_t> whole_number(const Options& options, const char* key) {
+std::optional<std::int64_t> whole_number(const KeyValues& options, const char* key) {
     constexpr double kLargest = 1e14;
     const auto found = options.find(key);
     const auto* number = found == options.end() ? nullptr : std::get_if<double>(&found->second);
@@ -39,17 +39,17 @@ std::optional<std::int64_t> whole_number(const Options& options, const char* key
 
 }  // namespace
 
-bool save_options(const Options& options, const Path& file) {
+bool save_key_values(const KeyValues& options, const Path& file) {
     std::string text;
     for (const auto& [key, value] : options) text += key + kSeparator + to_text(value) + kRecordEnd;
     return write_file(file, text);
 }
 
-std::optional<Options> load_options(const Path& file) {
+std::optional<KeyValues> load_key_values(const Path& file) {
     auto text = read_file(file);
     if (!text) return std::nullopt;
     text->resize(text->rfind(kRecordEnd) + 1);
-    Options options;
+    KeyValues options;
     for (const auto& record : split(*text, kRecordEnd)) {
         if (const auto parts = split(record, kSeparator); parts.size() >= 2) options[parts[0]] = from_text(parts[1]);
     }
@@ -59,7 +59,7 @@ std::optional<Options> load_options(const Path& file) {
 Path options_file(const Folders& folders) { return folders.documents / "options.data"; }
 
 RateRecord load_rate_record(const Folders& folders, std::int64_t now) {
-    const auto options = load_options(options_file(folders)).value_or(Options{});
+    const auto options = load_key_values(options_file(folders)).value_or(KeyValues{});
     const auto choice = whole_number(options, kChoiceKey);
     const auto date = whole_number(options, kDateKey);
     const bool asks = !choice || *choice == static_cast<int>(RateChoice::kAsk);
@@ -69,10 +69,10 @@ RateRecord load_rate_record(const Folders& folders, std::int64_t now) {
 }
 
 bool save_rate_record(const Folders& folders, RateRecord record) {
-    auto options = load_options(options_file(folders)).value_or(Options{});
+    auto options = load_key_values(options_file(folders)).value_or(KeyValues{});
     options[kChoiceKey] = static_cast<double>(record.choice);
     options[kDateKey] = static_cast<double>(record.date);
-    return save_options(options, options_file(folders));
+    return save_key_values(options, options_file(folders));
 }
 
 }  // namespace nuffo

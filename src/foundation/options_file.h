@@ -11,12 +11,12 @@
 namespace nuffo {
 
 // The content of a file of `key<=>value~` records. An entry of a sub-table has the key "key:sub".
-using Options = std::map<std::string, std::variant<bool, double, std::string>>;
+using KeyValues = std::map<std::string, std::variant<bool, double, std::string>>;
 
-bool save_options(const Options& options, const Path& file);
+bool save_key_values(const KeyValues& options, const Path& file);
 
 // Nothing when the file cannot be read. A last record that was cut off is left out.
-std::optional<Options> load_options(const Path& file);
+std::optional<KeyValues> load_key_values(const Path& file);
 
 enum class RateChoice { kAsk = 1, kRated = 2 };
 
