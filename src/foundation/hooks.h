@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/display/group.h"
+#include "platform/json.h"
 
 // What the game asks of the folders above it. The application puts the real ones into the context; as they stand
 // here, they are a game without adverts, servers or developer tools.
@@ -27,8 +29,14 @@ public:
     virtual bool show_interstitial(std::string_view /*hook*/) { return false; }
     virtual void check_show_banner(std::string_view /*kind*/, std::string_view /*action*/) {}
     virtual bool is_banner_shown() const { return false; }
+    // Past the policy. After `hide_banner` the library's own timers bring no banner back until `show_banner`.
+    virtual void hide_banner() {}
+    virtual void show_banner() {}
     virtual void show_panel() {}
     virtual void hide_panel() {}
+
+    // The package ids of the installed apps, separated by ";", once an adapter has loaded the native bridge.
+    virtual std::optional<std::string> installed_packages() { return std::nullopt; }
 };
 
 class OnlineServices {
@@ -49,6 +57,8 @@ public:
     // The answer comes as a RemoteConfigEvent.
     virtual void request_remote_config() {}
     virtual void init_attribution() {}
+    // Passes on what an advert has earned; `impression` is a JSON object. True when it was handed over.
+    virtual bool log_impression(std::string_view /*provider*/, const Json& /*impression*/) { return false; }
     virtual void init_notifications() {}
     virtual void start_privacy_notice() {}
     virtual void init_consent(const ConsentButton&) {}

@@ -99,7 +99,7 @@ struct Settings {
     std::optional<double> preload_time_panel;
     std::optional<double> fo_delay_banner;
     std::optional<double> fo_delay_interstitial;
-    bool lib_ads_apply_audio_fix = false;
+    std::optional<bool> lib_ads_apply_audio_fix;
     bool lib_ads_logging_disabled = false;
     bool nativeutils_disabled = false;
 
@@ -111,13 +111,31 @@ struct Settings {
     bool ironsource_mediation = false;
     bool ironsource_impressions_log_singular = false;
     bool ironsource_impressions_log_firebase = false;
-    bool ironsource_level_play_listeners = false;
+    std::optional<bool> ironsource_level_play_listeners;
     bool ironsource_adquality = false;
     std::string ironsource_adquality_app_key;
-    bool ironsource_demand_only = false;
+    std::optional<bool> ironsource_demand_only;
     bool ironsource_disable_dff = false;
-    bool ironsource_rv_manual_mode = false;
+    std::optional<bool> ironsource_rv_manual_mode;
     bool ironsource_test_suite = false;
+    std::string inmobi_account_id = "00000000000000000000000000000000";
+    std::string mobvista_app_key = "00000000000000000000000000000000";
+
+    // Testing the advert networks
+    std::string ads_test_panel;  // In a debug build: "lib_ads", or a provider's name.
+    std::vector<std::string> ads_test_devices_play{"0000000000000000000000000000000A"};
+    std::vector<std::string> ads_test_devices_itunes{"0000000000000000000000000000000a"};
+    std::string huawei_test_id_image = "teste9ih9j0rc3";
+    std::string huawei_test_id_video = "testb4znbuh3n2";
+    std::string huawei_test_id_rewarded = "testx9dtjwj8hp";
+    std::string huawei_test_id_banner = "testw6vs28auh3";
+    std::string appodeal_test_key = "000000000000000000000000000000000000000000000000";
+    std::string fyber_test_pid = "10000";
+    std::string fyber_test_sid = "00000000000000000000000000000000";
+    std::string avocarrot_test_banner = "00000000-0000-0000-0000-000000000001";
+    std::string avocarrot_test_interstitial = "00000000-0000-0000-0000-000000000002";
+    std::string avocarrot_test_rewarded = "00000000-0000-0000-0000-000000000003";
+    std::string startapp_test_id = "100000000";
 
     // Online services
     bool disable_remote_config = false;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/text.h"
 
 namespace nuffo {
 
@@ -32,6 +35,24 @@ const Json& member(const Json& object, std::string_view key) {
     static const Json kNull;
     const auto found = object.find(key);
     return found == object.end() ? kNull : *found;
+}
+
+bool is_set(const Json& value) { return !value.is_null() && value != false; }
+
+std::optional<double> loose_number(const Json& value) {
+    double number = NAN;
+    if (value.is_number()) number = value.get<double>();
+    if (value.is_string()) {
+        std::istringstream text(value.get<std::string>());
+        if (char rest = 0; !(text >> number) || text >> rest) return std::nullopt;
+    }
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<std::string> loose_text(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return number_text(value.get<double>());
+    return std::nullopt;
 }
 
 std::optional<Json> load_table(const Path& file) {

@@ -25,6 +25,13 @@ Json json_number(double number);
 // The object's member of that name; null when there is none, or `object` is no object.
 const Json& member(const Json& object, std::string_view key);
 
+// The servers are loose about kinds. A flag is set when it is there and not false, so 0 and "" are set.
+bool is_set(const Json& value);
+// A finite number, or a text that spells one.
+std::optional<double> loose_number(const Json& value);
+// A text, or a number spelled out.
+std::optional<std::string> loose_text(const Json& value);
+
 // Nothing when the file is missing or does not decode.
 std::optional<Json> load_table(const Path& file);
 
