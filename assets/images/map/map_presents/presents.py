@@ -58,7 +58,7 @@ PRESENTS = {
     9: ((100, 100), (82, 28), ORANGE, STAR, food(6, .88, 7)),
     10: ((60, 70), (48, 28), PINK, DOT, decoration(6)),
     11: ((60, 70), (48, 28), YELLOW, HEART, MOLE),
-    12: ((115, 80), (74, 24), GRAPE, DOT, food(9, .76, 16)),
+    12: ((115, 80), (74, 24), GRAPE, DOT, food(9, .72, 17)),
     13: ((60, 73), (48, 29), TOMATO, STAR, decoration(25)),
     14: ((60, 70), (48, 28), ORANGE, HEART, SCENT_STICK),
     15: ((105, 80), (68, 24), TEAL, HEART, food(7, .6, 6)),
@@ -81,7 +81,7 @@ def present(size, box, colours, motif, content):
     return svg(*size, f"""<g transform="translate({size[0] / 2} {size[1] - depth - 3})" stroke-width="1.8">
 <ellipse cy="{depth}" rx="{half + 4}" ry="3" fill="#5a2d16" opacity=".2"/>
 <path d="M{-half} 1l-3-8l9 3l3-5l6 6H{half - 15}l6-6l3 5l9-3l-3 8Z" fill="#fffdf7" stroke="#c39a5b" stroke-width="1.2"/>
-{content}
+<g transform="translate(0 2)">{content}</g>
 <rect x="{2 - half}" width="{2 * half - 4}" height="{depth}" rx="4" fill="{paper}" stroke="{edge}"/>
 <path d="M{half - 9} 7H{half - 3}V{depth - 1}H{half - 16}Q{half - 9} {depth - 6} {half - 9} 7Z" fill="{edge}" opacity=".25"/>
 <g fill="#fff" opacity=".75">{motifs}</g>

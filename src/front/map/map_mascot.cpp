@@ -1,0 +1,47 @@
+#include "front/map/map_mascot.h"
+
+namespace nuffo {
+namespace {
+
+constexpr Vec2 kSize{60, 80};
+
+}  // namespace
+
+MapMascot::MapMascot(Group& parent)
+    : GameObject(parent),
+      normal_(add<MapFigure>("images/map/nuffo1.png", kSize)),
+      happy_(add_picture("images/map/nuffo2.png", kSize)) {
+    set_happy(false);
+    listen();
+}
+
+// While he hops, a touch on him drags the map.
+void MapMascot::listen() {
+    on_touch([this](const Touch& touch) {
+        if (!touch.began() || happy_.visible) return;
+        remove_touch();
+        play_sound("nuffo_jump");
+        normal_.jump_animation(0.1, [this] {
+            normal_.visible = !happy_.visible;
+            listen();
+        });
+    });
+}
+
+void MapMascot::jump_to(Vec2 place, Callback on_landed) {
+    set_happy(true);
+    play_sound("nuffo_jump");
+    animate().to({.x = (position.x + place.x) / 2}, 200ms, Ease::in_sine).to({.x = place.x}, 400ms, Ease::out_sine);
+    animate()
+        .to({.y = place.y - 30}, 200ms, Ease::in_sine)
+        .to({.y = place.y + 15}, 800ms, Ease::out_bounce)
+        .then([this] { set_happy(false); })
+        .then(std::move(on_landed));
+}
+
+void MapMascot::set_happy(bool happy) {
+    happy_.visible = happy;
+    normal_.visible = !happy;
+}
+
+}  // namespace nuffo

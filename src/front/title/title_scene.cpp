@@ -1,0 +1,28 @@
+#include "front/title/title_scene.h"
+
+#include "engine/particles/particles.h"
+#include "front/title/menu_game.h"
+
+namespace nuffo {
+
+TitleScene::TitleScene(Group& parent) : GameScene(parent) {
+    engine().particles().clean_up();
+    menu_game_ = add<MenuGame>();
+}
+
+void TitleScene::will_show() {
+    if (!settings().hide_gdpr_notice) context().services->start_privacy_notice();
+}
+
+void TitleScene::did_show() {
+    GameScene::did_show();
+    engine().particles().clean_up();
+    menu_game_->start_consent();
+}
+
+void TitleScene::will_hide() {
+    menu_game_.destroy();
+    engine().particles().clean_up();
+}
+
+}  // namespace nuffo
