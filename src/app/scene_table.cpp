@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
-#include "foundation/game_object.h"
+#include "front/map/map_scene.h"
+#include "front/title/title_scene.h"
 #include "minigames/kitchens.h"
 
 namespace nuffo {
@@ -14,7 +15,8 @@ Scene& make(Group& parent) {
 }  // namespace
 
 void add_scenes(Scenes& scenes) {
-    scenes.add("scene_menu", make<GameScene>);
+    scenes.add("scene_menu", make<TitleScene>);
+    scenes.add("scene_map_new", make<MapScene>);
     add_cooking_scenes(scenes);
 }
 

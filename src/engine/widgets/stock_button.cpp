@@ -42,6 +42,7 @@ void StockButton::show_pressed(bool pressed) {
     if (!pressed_look_) return;
     pressed_look_->visible = pressed;
     normal_.visible = !pressed;
+    if (label_) label_->color = (pressed ? *params_.pressed : params_.normal).label.value_or(params_.label_style.color);
 }
 
 }  // namespace nuffo

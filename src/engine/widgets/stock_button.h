@@ -14,6 +14,7 @@ public:
         std::string picture{};  // without one, a rectangle in these colours
         Color fill = kWhite;
         Color stroke = kTransparent;
+        std::optional<Color> label{};  // in place of the label style's
     };
     struct Params {
         Vec2 size{};

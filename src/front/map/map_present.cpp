@@ -106,7 +106,9 @@ void MapPresent::play_ceremony() {
     present_.stop_hint();
     animate(present_)
         .to({.scale = 0.7}, 400ms, Ease::in_sine)
-        .then([this] { map_.start_money_particles(position + Vec2{0, 20}); })
+        .then([this] {
+            map_.start_money_particles(position + Vec2{0, 20});
+        })
         .to({.scale = kVanished}, 400ms, Ease::out_quad);
     map_.mascot().jump_to(position + Vec2{0, -35}, map_.leave);
 }

@@ -2,6 +2,7 @@
 
 #include "components/buttons/icon_buttons.h"
 #include "components/loading.h"
+#include "engine/audio/audio.h"
 #include "engine/particles/particles.h"
 #include "engine/widgets/stock_button.h"
 #include "foundation/layout.h"
@@ -13,8 +14,8 @@ namespace nuffo {
 MapScene::MapScene(Group& parent)
     : GameScene(parent),
       map_wrapper_(add<MapWrapper>()),
-      back_button_(add<BackButton>({.at = screen().top_left() + Vec2{27 + get_safe_offset(engine()), 27},
-                                    .callback = [this] { leave(); }})) {
+      back_button_(add<BackButton>(
+          {.at = screen().top_left() + Vec2{27 + get_safe_offset(engine()), 27}, .callback = [this] { leave(); }})) {
     const auto& map = map_wrapper_.back().add<MapContent>(map_wrapper_, [this] { back_button_.tap(); });
     map_wrapper_.open_on(map.mascot().position.x);
     sounds().bg_music("music_loop_map", kMusicFadeIn);

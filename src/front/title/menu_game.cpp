@@ -97,9 +97,9 @@ void MenuGame::start_game() {
     if (!std::exchange(touch_enabled_, false)) return;
     sounds().button_sound();
     bounce(*play_button_, tap_bounce(), {.callback = [this] {
-               add<LoadingCover>().wink();
-               after(200ms, [this] { engine().scenes().go_to("scene_main", kDefaultTweenTime); });
-           }});
+        add<LoadingCover>().wink();
+        after(200ms, [this] { engine().scenes().go_to("scene_main", kDefaultTweenTime); });
+    }});
 }
 
 void MenuGame::offer_privacy_policy() {
