@@ -39,11 +39,13 @@ constexpr FrameSettings kKitchens[kFoodCount] = {
     {.food = Food::kCoffee, .new_game = new_coffee, .snap_border = {-70, -20, 70, 80}},
     {.food = Food::kBurgers, .new_game = new_burgers, .snap_border = {-70, -10, 70, 100}},
     {.food = Food::kPizza,
+     .new_game = new_pizza,
      .snap_border = {-70, -15, 70, 80},
      .own_wall = "scene/bg_3.png",
      .bell = {.at = {397.1, 212.6}}},
-    {.food = Food::kSushi, .snap_border = {-70, -15, 70, 80}, .bell = kBellAtTheBack},
+    {.food = Food::kSushi, .new_game = new_sushi, .snap_border = {-70, -15, 70, 80}, .bell = kBellAtTheBack},
     {.food = Food::kIcecream,
+     .new_game = new_icecream,
      .snap_border = {-50, -100, 50, 70},
      .strip = {.y = -33, .height = 150, .variants_y = 125},
      .shelf_depth = 120,
@@ -51,13 +53,23 @@ constexpr FrameSettings kKitchens[kFoodCount] = {
      .sparkle = Sparkle{.lift = 25},
      .bell = kBellAtTheBack},
     {.food = Food::kMuffins,
+     .new_game = new_muffins,
      .snap_border = {-60, -45, 60, 100},
      .strip = kTallStrip,
      .sparkle = Sparkle{.lift = 15},
      .bell = kBellAtTheBack},
-    {.food = Food::kPancakes, .snap_border = {-65, -60, 65, 60}, .strip = kTallStrip, .bell = {.at = {400, 223}}},
-    {.food = Food::kSeafood, .snap_border = {-65, -40, 65, 58}, .strip = kTallStrip, .sparkle = std::nullopt},
+    {.food = Food::kPancakes,
+     .new_game = new_pancakes,
+     .snap_border = {-65, -60, 65, 60},
+     .strip = kTallStrip,
+     .bell = {.at = {400, 223}}},
+    {.food = Food::kSeafood,
+     .new_game = new_seafood,
+     .snap_border = {-65, -40, 65, 58},
+     .strip = kTallStrip,
+     .sparkle = std::nullopt},
     {.food = Food::kCakes,
+     .new_game = new_cakes,
      .snap_border = {-65, -40, 65, 58},
      .strip = kTallStrip,
      .sparkle = std::nullopt,
@@ -68,7 +80,6 @@ constexpr FrameSettings kKitchens[kFoodCount] = {
 
 void add_cooking_scenes(Scenes& scenes) {
     for (const FrameSettings& frame : kKitchens) {
-        if (!frame.new_game) continue;
         scenes.add(cooking_scene_name(frame.food),
                    [&frame](Group& parent) -> Scene& { return parent.add<CookingScene>(frame); });
     }

@@ -53,13 +53,13 @@ Emitter& drops(Group& layer, double rate, Millis prime, ParticleType look) {
     return layer.engine().particles().obtain(speck("water", rate, brisk(100, prime, std::move(look))));
 }
 
+}  // namespace
+
 std::vector<std::string> numbered(const std::string& stem, int count) {
     std::vector<std::string> files;
     for (int number = 1; number <= count; ++number) files.push_back(fmt::format("{}{}.png", stem, number));
     return files;
 }
-
-}  // namespace
 
 Emitter& steam(Engine& engine, double radius, Group* layer) {
     return engine.particles().obtain(

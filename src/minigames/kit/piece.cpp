@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kZoneScale = "food_scale";
 constexpr Millis kGlideTime = 400ms;
-constexpr Millis kFlyBackTime = 800ms / 3.0;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ BounceSteps gentle_hint(double scale) {
 
 Piece::Piece(Group& parent, const Params& params)
     : GameObject(parent, params.at), held_in_(params.held_in), grabbed_at_(params.at) {
-    if (!params.picture.empty()) add_picture(params.picture, params.size);
+    if (!params.picture.empty()) picture_ = add_picture(params.picture, params.size);
 }
 
 void Piece::enable() {
@@ -77,6 +76,11 @@ void Piece::scale_over(const Rect& zone, double inside, double outside) {
     animate(kZoneScale).to({.scale = over_zone_ ? inside : outside}, over_zone_ ? 500ms : 1000ms, Ease::out_back);
 }
 
+void Piece::mirror_in(Node& copy) const {
+    copy.position = position;
+    copy.to_front();
+}
+
 void Piece::glide_to(Vec2 seat, const Landing& landing, Callback on_arrival) {
     settle(seat, kGlideTime, landing, std::move(on_arrival));
 }
@@ -90,9 +94,10 @@ void Piece::fly_back(const Landing& landing, Callback on_arrival) {
 
 void Piece::hop_back(Group& layer, Landing landing, Callback on_arrival) {
     landing.always_bounces = true;
-    const Vec2 top = home() + Vec2{static_cast<double>(random().integer(-15, 15)), -60};
+    const Vec2 top = home() + Vec2{static_cast<double>(random().integer(-leap.sway, leap.sway)), -leap.height};
     animate().to({.position = top}, 200ms, Ease::in_sine).then([this, &layer, landing, on_arrival] {
         layer.insert(*this);
+        if (!leap.sound.empty()) play_sound(leap.sound);
         fly_back(landing, on_arrival);
     });
 }

@@ -32,7 +32,19 @@ public:
         Group* held_in = nullptr;  // the layer that it moves to when it is grabbed
     };
 
+    // How a hop-back begins: this far above its home, up to `sway` to either side, with a sound at the top.
+    struct Leap {
+        double height = 60;
+        int sway = 15;
+        std::string_view sound{};
+    };
+
+    static constexpr Millis kFlyBackTime = 800ms / 3.0;
+
     Piece(Group& parent, const Params& params);
+
+    // The one that its `Params` named.
+    Picture& picture() const { return *picture_; }
 
     Callback on_grab;
     Callback on_move;
@@ -44,6 +56,7 @@ public:
     bool lingers = false;
     // Where it flies back to, if not to where it was last grabbed.
     std::optional<Vec2> fixed_home;
+    Leap leap;
 
     void enable();
     // Wobbles until it is grabbed.
@@ -59,6 +72,10 @@ public:
     bool is_in(const Rect& zone) const { return point_in_rect(position, zone); }
     // To be called on every move: springs to one scale on entering the zone and to the other on leaving it.
     void scale_over(const Rect& zone, double inside, double outside);
+    // Tells `scale_over` that the drag begins inside the zone, so that even the first move can leave it.
+    void start_in_zone() { over_zone_ = true; }
+    // Puts its double on a dish that shares the station's origin where the piece lies now, over those before it.
+    void mirror_in(Node& copy) const;
 
     // Settles on the place that accepts it.
     void glide_to(Vec2 seat, const Landing& landing, Callback on_arrival = {});
@@ -73,6 +90,7 @@ private:
     void touch(const Touch& touch);
     void release();
 
+    Weak<Picture> picture_;
     Group* held_in_;
     Vec2 grab_offset_;
     Vec2 grabbed_at_;

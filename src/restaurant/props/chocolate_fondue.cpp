@@ -1,26 +1,12 @@
+#include "components/splash_drops.h"
 #include "restaurant/props/catalogue.h"
 #include "restaurant/props/kit/effects.h"
 
 namespace nuffo {
 namespace {
 
-const ParticlePreset kSplashDrops{.emitter = "E_WATERSPLASH_JUMP",
-                                  .type = "P_WATERSPLASH_JUMP",
-                                  .emission = {.rate = 20},
-                                  .look = {.pictures = {"images/mini_games/mg_13/preparation/food_3/drop.png"},
-                                           .size = {13, 13},
-                                           .life = 1150ms,
-                                           .speed = 250,
-                                           .speed_variation = 200,
-                                           .spread = 45,
-                                           .weight = 1,
-                                           .scale = 0.5,
-                                           .scale_variation = 0.3,
-                                           .grow = 0.4,
-                                           .shrink_delay = 300ms,
-                                           .shrink = -4,
-                                           .turns_along_flight = true,
-                                           .ends_off_screen = true}};
+// The drops are those of the pancakes that come with chocolate sauce.
+constexpr int kChocolatePancakes = 3;
 
 }  // namespace
 
@@ -35,7 +21,7 @@ Node& new_chocolate_fondue(const Site& site) {
     prop.front.add_picture("images/main_scene/chocolate_sprite/chocolate_stawberries.png", {78, 20}, {0, -6});
     on_tap(prop, [&prop] {
         prop.play_sound("VIP_cake_chocolate");
-        prop.engine().particles().obtain(kSplashDrops).place(prop.front, {0, -15}).burst();
+        splash_drops(prop.front, {0, -15}, kChocolatePancakes, {13, 13});
     });
     return prop;
 }
