@@ -1,0 +1,85 @@
+#include "foundation/osd.h"
+#include "foundation/shaders/shaders.h"
+#include "support/blank_game.h"
+
+namespace nuffo {
+namespace {
+
+TEST(Bounce, AReplacedOrStoppedChainNeverCallsBack) {
+    TestEngine world;
+    Node& node = world.stage().add_rect({10, 10});
+    node.visible = false;
+    std::string calls;
+    bounce(node, {{100ms, 2}}, {.callback = [&] { calls += "replaced "; }});
+    bounce(node, {{50ms, 0.9}, {50ms, 1.1}},
+           {.flipped = -1,
+            .on_step = [&](int step) { calls += std::to_string(step); },
+            .callback = [&] { calls += "!"; }});
+    world.wait(200ms);
+    EXPECT_TRUE(node.visible);
+    EXPECT_EQ(node.scale, (Vec2{-1.1, 1.1}));
+
+    bounce(node, {{100ms, 2}}, {.callback = [&] { calls += "stopped"; }});
+    world.wait(50ms);
+    stop_bounce(node);
+    world.wait(200ms);
+    EXPECT_EQ(node.scale, (Vec2{1, 1}));
+    EXPECT_EQ(calls, "1!");
+}
+
+TEST(Shake, SwingsDieDownAndThePivotComesBack) {
+    TestEngine world;
+    Node& bell = world.stage().add_rect({20, 40}, {5, 5});
+    std::vector<double> turns;
+    bool rung = false;
+    shake(bell, {.angle = 32,
+                 .time = 250ms,
+                 .loops = 2,
+                 .angle_decrease_factor = 0.5,
+                 .pivot_offset = {0, -20},
+                 .turn_callback = [&] { turns.push_back(bell.rotation); },
+                 .callback = [&] { rung = true; }});
+    world.wait(480ms);
+    EXPECT_FALSE(rung);
+    world.wait(20ms);
+    EXPECT_TRUE(rung);
+    EXPECT_THAT(turns, testing::ElementsAre(32, -16, 8, -4));
+    EXPECT_EQ(bell.bounds(), Rect::around({5, 5}, {20, 40}));
+}
+
+TEST(Notes, ComeOneAfterAnotherAndRemoveThemselves) {
+    TestEngine world;
+    const int nodes = world.engine().census().nodes;
+    show_note(world.stage(), {.text = "hi", .delay = 100ms, .count = 3, .count_delay = 200ms});
+    world.wait(400ms);
+    EXPECT_EQ(world.find_all("hi").size(), 2u);
+    world.wait(1s);
+    EXPECT_EQ(world.engine().census().nodes, nodes);
+}
+
+TEST(Shaders, EachOneChangesWhatIsDrawn) {
+    BlankGame game;
+    game.root().add_rect({600, 400}, kContentCentre, Color::hex(0x304050));
+    const std::string_view effects[] = {kFlagShader, kFlagShaderH,     kWaterShader,        kBbqShader,
+                                        kFireShader, kParticlesShader, kLessParticlesShader};
+    int place = 0;
+    for (const auto name : effects) {
+        const bool sparks = name == kParticlesShader || name == kLessParticlesShader;
+        Picture& picture = game.root().add_picture(sparks ? "images/effects/noise.png" : "images/ui/lock.png",
+                                                   {120, 120}, {45.0 + place % 4 * 130, 80.0 + place / 4 * 120});
+        ++place;
+        const auto plain = game.screenshot().pixels;
+        picture.visible = false;
+        const auto absent = game.screenshot().pixels;
+        picture.visible = true;
+        Effect& effect = picture.set_effect(name);
+        if (sparks) effect.parameter("time") = 0.12;
+        if (sparks || name == kFireShader) picture.scale = sparks ? Vec2{8, -8} : Vec2{2.5, -2.5};
+        const auto shaded = game.screenshot().pixels;
+        EXPECT_TRUE(shaded != plain && shaded != absent) << name;
+    }
+    game.show("shaders");
+}
+
+}  // namespace
+}  // namespace nuffo

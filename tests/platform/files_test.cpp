@@ -1,0 +1,60 @@
+#include "platform/files.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "platform/json.h"
+#include "support/game.h"
+
+namespace nuffo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+    const ScratchFolder folder;
+    const Path file = folder.path() / "state";
+    ASSERT_TRUE(write_file(file, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk{10, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const bool written = write_file(file, std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read_file(file), "old");
+    EXPECT_THAT(list_files(folder.path()), ElementsAre("state"));
+}
+
+TEST(Files, MovingAsideKeepsEarlierDamagedFiles) {
+    const ScratchFolder folder;
+    for (const char* content : {"first", "second"}) {
+        write_file(folder.path() / "state", content);
+        EXPECT_TRUE(move_aside(folder.path() / "state"));
+    }
+    EXPECT_THAT(list_files(folder.path()), ElementsAre("state.damaged", "state.damaged-2"));
+}
+
+TEST(Files, AServerMayChooseOnlyPlainNames) {
+    EXPECT_TRUE(is_plain_file_name("icon_2-hd.png"));
+    for (const char* name : {"", "..", "../session.dat", "/etc/passwd", "a/b", "a\\b", ".hidden", "a b", "a\n"}) {
+        EXPECT_FALSE(is_plain_file_name(name)) << name;
+    }
+}
+
+TEST(Json, HostileTextIsRefusedAndOddValuesAreStillWritten) {
+    EXPECT_FALSE(parse_json("{\"a\": "));
+    EXPECT_FALSE(parse_json("1e999"));
+    EXPECT_FALSE(parse_json(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_TRUE(parse_json(to_text("\xff")));
+    EXPECT_EQ(to_text({json_number(3), json_number(0.5), json_number(NAN)}), "[3,0.5,0]");
+}
+
+}  // namespace
+}  // namespace nuffo
