@@ -67,9 +67,13 @@ protected:
             for (const auto& name : picks(character, length)) {
                 const bool is_lively = Value(name, MatchesRegex(lively));
                 if (is_lively) seen.insert(name);
-                shape += is_lively ? 'L' : name.starts_with(filler) ? 'f' : name.starts_with("sitting_chat_idle") ? 'i' : '?';
+                shape += is_lively                               ? 'L'
+                         : name.starts_with(filler)              ? 'f'
+                         : name.starts_with("sitting_chat_idle") ? 'i'
+                                                                 : '?';
             }
-            ASSERT_THAT(shape, MatchesRegex(filler == "sitting_chat_chat" ? "f(Lf|fL)f(Lf|fL)i" : "f(Lf|fL)f(Lf|fL)f?"));
+            ASSERT_THAT(shape,
+                        MatchesRegex(filler == "sitting_chat_chat" ? "f(Lf|fL)f(Lf|fL)i" : "f(Lf|fL)f(Lf|fL)f?"));
         }
         EXPECT_EQ(seen.size(), kinds);
     }
@@ -113,7 +117,9 @@ TEST_F(Animals, AMealHasThreeBitesAndTakesAbout25Seconds) {
     pig.has_ordered = true;
     pig.eating_anim_callback = [&] { steps.push_back(pig.eating_animations.front()); };
     pig.eating_done_callback = [&] { ++endings; };
-    pig.bite_callback = [&] { pig.start_eating_particles(game.stage(), 1, std::array{kWhite, kBlack, kWhite, kBlack}); };
+    pig.bite_callback = [&] {
+        pig.start_eating_particles(game.stage(), 1, std::array{kWhite, kBlack, kWhite, kBlack});
+    };
     pig.start_eating();
     const Names meal = pig.eating_animations;
     EXPECT_THAT(fmt::format("{}", fmt::join(meal, " ")),
@@ -281,8 +287,8 @@ TEST_F(Animals, EyesFollowAThingUntilItIsGone) {
 TEST_F(Animals, EveryOutfitIsThereAndACrowdIsOneBatch) {
     const SkeletonData& data = guest().skeleton().data();
     EXPECT_EQ(data.bones.size(), 32);
-    for (const auto& [kind, count] : {std::pair{"animal", 8}, {"accessories1", 19}, {"accessories2", 11}, {"ring", 3},
-                                      {"dish", 5}, {"money", 5}}) {
+    for (const auto& [kind, count] :
+         {std::pair{"animal", 8}, {"accessories1", 19}, {"accessories2", 11}, {"ring", 3}, {"dish", 5}, {"money", 5}}) {
         for (int n = 1; n <= count; ++n) EXPECT_TRUE(data.find_skin(fmt::format("{}_{}", kind, n))) << kind << n;
     }
     for (int animal = 1; animal <= kAnimalCount; ++animal) guest(animal).set_hat(animal);

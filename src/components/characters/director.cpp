@@ -35,8 +35,9 @@ Queue waiting(Random& random) {
 }
 
 Queue speaking(Random& random) {
-    Queue queue = enlivened(random, fillers(random, 6, "sitting_chat_chat"),
-                            {"sitting_chat_talking", "sitting_chat_iknow", "sitting_chat_laugh1", "sitting_chat_angry"});
+    Queue queue =
+        enlivened(random, fillers(random, 6, "sitting_chat_chat"),
+                  {"sitting_chat_talking", "sitting_chat_iknow", "sitting_chat_laugh1", "sitting_chat_angry"});
     queue.push_back(any_of(random, "sitting_chat_idle"));
     return queue;
 }
