@@ -3,6 +3,7 @@
 #include "front/map/map_scene.h"
 #include "front/title/title_scene.h"
 #include "minigames/kitchens.h"
+#include "restaurant/scene.h"
 
 namespace nuffo {
 namespace {
@@ -16,6 +17,7 @@ Scene& make(Group& parent) {
 
 void add_scenes(Scenes& scenes) {
     scenes.add("scene_menu", make<TitleScene>);
+    scenes.add("scene_main", make<RestaurantScene>);
     scenes.add("scene_map_new", make<MapScene>);
     add_cooking_scenes(scenes);
 }

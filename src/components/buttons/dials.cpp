@@ -41,9 +41,9 @@ void Dial::report_if_full() {
     if (is_full(progress_) && progress_full_callback) progress_full_callback();
 }
 
-// Full at 99, because equal shares of 100 may add up to a hair less.
 PresentButton::PresentButton(Group& parent, const Params& params)
-    : Dial(parent, params, {.behaviour = TouchBehaviour::plain_bounce_release, .rise_per_point = 0.4, .full_at = 99},
+    : Dial(parent, params,
+           {.behaviour = TouchBehaviour::plain_bounce_release, .rise_per_point = 0.4, .full_at = kFullAt},
            context_of(parent).session.game_data.unlocked_levels - 1),
       shine_(add_hud_shine(back_)) {
     fill_to(progress_after(at_last_level() ? kFullPoints : game_data().current_progress), /*instant=*/true);

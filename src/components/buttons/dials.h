@@ -37,6 +37,9 @@ private:
 // The restaurant's dial: the way to the next level, kept in the save state's `current_progress`.
 class PresentButton : public Dial {
 public:
+    // Less than 100, because equal shares of 100 may add up to a hair less.
+    static constexpr double kFullAt = 99;
+
     PresentButton(Group& parent, const Params& params);
 
     // Stores the progress, which the caller then saves.

@@ -62,6 +62,11 @@ std::optional<Textures::Source> Textures::locate(std::string_view file) const {
 
 bool Textures::exists(std::string_view file) const { return locate(file).has_value(); }
 
+Bitmap Textures::read_pixels(std::string_view file) const {
+    const std::optional<Source> source = locate(file);
+    return source ? load_bitmap(source->path) : Bitmap{};
+}
+
 std::shared_ptr<Texture> Textures::load(std::string_view file) {
     if (const auto known = resources_.find(file); known != resources_.end()) return known->second;
 

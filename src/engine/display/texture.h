@@ -50,6 +50,8 @@ public:
     std::shared_ptr<Texture> load(std::string_view file);
     // Whether `load` would find it.
     bool exists(std::string_view file) const;
+    // The pixels of the picture that `load` would find; empty when there is none.
+    Bitmap read_pixels(std::string_view file) const;
     std::shared_ptr<Texture> set_text(const std::string& text, const TextStyle& style);
     // A texture for the renderer to draw into, at the screen's resolution.
     std::shared_ptr<Texture> make_target(Vec2 size);

@@ -7,28 +7,26 @@
 namespace nuffo {
 namespace {
 
-void add_with_ancestors(Node& hit, std::vector<Node*>& receivers) {
-    for (Node* node = &hit; node; node = node->parent()) {
-        if (node->takes_touch() && std::ranges::find(receivers, node) == receivers.end()) receivers.push_back(node);
-    }
-}
-
-// `point` is in the coordinates of the node's parent.
-void find_receivers(Node& node, Vec2 point, std::vector<Node*>& receivers) {
-    if (!node.hit_testable && (!node.visible || node.alpha <= 0)) return;
+// Returns whether the node, or anything in it, is hit; `point` is in the coordinates of its parent. A group comes
+// after all its children, so that a child without a listener does not shield its siblings.
+bool find_receivers(Node& node, Vec2 point, std::vector<Node*>& receivers) {
+    if (!node.hit_testable && (!node.visible || node.alpha <= 0)) return false;
     const Transform transform = node.transform();
-    if (transform.is_flat()) return;
+    if (transform.is_flat()) return false;
     const Vec2 local = transform.inverse().apply(point);
     const Rect extent = node.extent();
-    if (!extent.is_nothing() && !extent.contains(local)) return;
+    if (!extent.is_nothing() && !extent.contains(local)) return false;
 
+    bool hit = false;
     if (const Group* group = node.as_group(); group && !dynamic_cast<const Snapshot*>(group)) {
         const auto& children = group->children();
         std::for_each(children.rbegin(), children.rend(),
-                      [&](Node* child) { find_receivers(*child, local, receivers); });
-    } else if (!extent.is_nothing()) {
-        add_with_ancestors(node, receivers);
+                      [&](Node* child) { hit |= find_receivers(*child, local, receivers); });
+    } else {
+        hit = !extent.is_nothing();
     }
+    if (hit && node.takes_touch()) receivers.push_back(&node);
+    return hit;
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+#include "engine/audio/audio.h"
+#include "restaurant/places.h"
+#include "restaurant/saved_games.h"
+
+namespace nuffo {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+double scroll_offset(Game& game) { return world_point(game, {}).x - game.engine().screen().area.left; }
+
+int count_wishes(Game& game, Food food) {
+    return static_cast<int>(std::ranges::count_if(
+        waiting_guests(game), [&](CharacterId id) { return saved_seat(game, id)->minigame_id.food == food; }));
+}
+
+TEST(Restaurant, ANewGameHasFiveToEightGuestsAndAnEmptyDeck) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Game game(Options{.seed = seed});
+        game.enter("scene_main");
+        game.quit();
+        const std::vector<CharacterId> guests = waiting_guests(game);
+        EXPECT_THAT(guests.size(), AllOf(Ge(5u), Le(8u)));
+        for (const CharacterId id : guests) {
+            const SeatRecord guest = saved_seat(game, id).value();
+            EXPECT_FALSE(id.is_vip());
+            EXPECT_THAT(get_unlocked_foods_array(1), testing::Contains(guest.minigame_id.food));
+            EXPECT_THAT(guest.uuid,
+                        testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+            EXPECT_EQ(guest.time_to_finish, saved_seat(game, guests[0])->time_to_finish);
+        }
+        EXPECT_THAT(game.saved().game_data.tables_array.at(6).table_decoration.value(), AllOf(Ge(2), Le(5)));
+    }
+}
+
+TEST(Restaurant, ASaveFromBeforeTheDeckGainsItAndKeepsItsGuests) {
+    Session old = saved_game({{{1}, Stage::cooked}, {{2}}, {{5}, Stage::paying}, {{9}}});
+    old.game_data.tables_array.resize(kDiningTableCount);
+    Game game(old, {.settings = {"vip_room_full_from_start=true"}});
+    open_restaurant(game);
+    game.quit();
+    GameData repaired = game.saved().game_data;
+    ASSERT_EQ(repaired.tables_array.size(), 7u);
+    EXPECT_GE(count_wishes(game, Food::kSeafood) + count_wishes(game, Food::kCakes), 3);
+    repaired.tables_array.resize(kDiningTableCount);
+    EXPECT_EQ(repaired.tables_array, old.game_data.tables_array);
+    EXPECT_EQ(repaired.taken_orders_array, old.game_data.taken_orders_array);
+}
+
+TEST(Restaurant, AReopenedGamePansToTheCounterBeforeItShowsItsButtons) {
+    Game game(saved_game({}));
+    game.enter("scene_main");
+    game.wait(5s);
+    game.show("reopening");
+    EXPECT_FALSE(game.sees("home.png"));
+    EXPECT_EQ(game.pixel({240, 310}), (Pixel{0, 0, 0, 255}));
+    game.wait(5100ms);
+    EXPECT_NEAR(view_centre(game), 3060, 0.01);
+    EXPECT_TRUE(game.sees("home.png"));
+
+    game.back();
+    game.wait(1s);
+    EXPECT_EQ(game.scene(), "scene_menu");
+    game.enter("scene_main");
+    EXPECT_NEAR(view_centre(game), 3060, 0.01);
+}
+
+TEST(Scroller, AFlickGlidesOnButASlowDragDoesNot) {
+    Game game(saved_game({}));
+    open_restaurant(game);
+    const auto swipe = [&](double way, Millis time) {
+        const double before = scroll_offset(game);
+        game.drag({240 - way / 2, 3}, {240 + way / 2, 3}, time - kTick);
+        game.wait(5100ms);
+        return scroll_offset(game) - before;
+    };
+    scroll_to(game, 0);
+    EXPECT_NEAR(swipe(-300, 200ms), -300, 0.01);
+    EXPECT_NEAR(swipe(-300, 100ms), -3300, 0.01);
+    swipe(-300, 100ms);
+    EXPECT_NEAR(scroll_offset(game), game.engine().screen().area.width() - kWorldWidth, 0.01);
+
+    const double at_the_end = scroll_offset(game);
+    game.engine().queue_touch(Touch::Phase::began, {240, 3});
+    game.engine().queue_touch(Touch::Phase::ended, {240, 3});
+    game.wait(1s);
+    game.quit();
+    EXPECT_NEAR(game.saved().game_data.decoration.last_pos.value(), at_the_end, 0.01) << "a touch of no duration";
+}
+
+TEST(Scroller, MusicAndVoicesFollowTheView) {
+    Game game(saved_game({{{3}}}));
+    open_restaurant(game);
+    const auto volume = [&](int channel) { return game.engine().audio().volume(channel); };
+    const int voice = CharacterId{3}.voice_channel();
+    scroll_to_table(game, 2);
+    EXPECT_EQ(volume(voice), 1);
+    EXPECT_EQ(volume(channel::kChefVoice), 0);
+    EXPECT_EQ(volume(channel::kVipMusic), 0);
+    scroll_to(game, table_place(2).x + 73.6 + 220);
+    EXPECT_NEAR(volume(voice), 0.5, 0.001);
+    scroll_to(game, 3058);
+    EXPECT_EQ(volume(channel::kFireplace), 1);
+    scroll_to_table(game, 7);
+    EXPECT_EQ(volume(channel::kVipMusic), 1);
+    EXPECT_EQ(volume(channel::kBgMusic), 0);
+    game.enter("scene_menu");
+    EXPECT_EQ(volume(channel::kVipMusic), 0);
+    EXPECT_EQ(volume(channel::kBgMusic), 1);
+}
+
+TEST(Hud, TheCloudVisitsTheWaitingTablesInTurnAndGoesWithTheLastOrder) {
+    Game game(saved_game({{{3}}, {{4}, Stage::waiting, kTea}, {{9}}}));
+    open_restaurant(game);
+    for (const int table : {5, 2, 5}) {
+        game.tap("buttons/cloud.png");
+        game.wait(600ms);
+        EXPECT_NEAR(view_centre(game), table_place(table).x, 0.01);
+    }
+    for (const CharacterId guest : waiting_guests(game)) take_order(game, guest);
+    EXPECT_FALSE(game.sees("buttons/cloud.png"));
+}
+
+TEST(Hud, TheTodoListTakesTheDialsPlaceUntilTheWorldIsDragged) {
+    Game game(saved_game({}));
+    open_restaurant(game);
+    scroll_to(game, 2000);
+    game.tap("to_do.png");
+    game.wait(300ms);
+    EXPECT_NEAR(view_centre(game), 2100, 0.01);
+    EXPECT_FALSE(game.sees("button_fill.png"));
+    scroll_to(game, 2000);
+    game.wait(300ms);
+    EXPECT_FALSE(game.sees("todo_bg.png"));
+    EXPECT_TRUE(game.sees("button_fill.png"));
+}
+
+TEST(Table, ItsDecorationChangesAtATouchAndADragFromItScrolls) {
+    Game game(saved_game({}));
+    open_restaurant(game);
+    scroll_to_table(game, 2);
+    for (const int next : {2, 3, 4, 1}) {
+        game.tap(table_point(game, {3}, {0, -50}));
+        game.tap(table_point(game, {3}, {0, -50}));
+        game.wait(1500ms);
+        EXPECT_TRUE(game.sees("tables/decoration_" + std::to_string(next) + ".png"));
+        EXPECT_EQ(game.sees("decoration_4_flame.png"), next == 4);
+    }
+    game.drag({240, 245}, {40, 245}, 500ms);
+    EXPECT_GT(view_centre(game), table_place(2).x + 150);
+    game.quit();
+    EXPECT_EQ(game.saved().game_data.tables_array[1].table_decoration, 2);
+}
+
+TEST(Rewards, ANewFoodGetsItsStickerAndThreeWishes) {
+    Game game(saved_game({{{1}}, {{2}}, {{3}, Stage::ordered}, {{4}}, {{5}}, {{9}}}, 5));
+    revisit(game, [](Flags& flags) {
+        flags.new_food_sticker = true;
+        flags.new_furniture = Furniture::kBalloons;
+    });
+    EXPECT_NEAR(scroll_offset(game), -1400, 0.01);
+    EXPECT_EQ(count_wishes(game, Food::kTacos), 3);
+    EXPECT_EQ(saved_seat(game, {3})->minigame_id, kBurger);
+    EXPECT_TRUE(game.sees("food_sticker_4.png"));
+    EXPECT_FALSE(game.sees("food_sticker_3.png"));
+    game.wait(2200ms);
+    game.show("new_sticker");
+    EXPECT_TRUE(game.heard("sticker"));
+    EXPECT_TRUE(game.sees("food_sticker_3.png"));
+    EXPECT_FALSE(game.sees("food_sticker_11.png"));
+    EXPECT_FALSE(game.context().flags.new_food_sticker);
+    EXPECT_TRUE(game.context().flags.new_furniture) << "it waits for the next visit";
+}
+
+TEST(Rewards, ANewDecorationGlowsInTheBowlForOneVisit) {
+    Game game(saved_game({}, 3));
+    revisit(game, [](Flags& flags) { flags.new_food_decoration = true; });
+    game.show("new_decoration");
+    EXPECT_TRUE(game.sees("effects/ring.png"));
+    EXPECT_TRUE(game.context().flags.new_progress_decor);
+    game.tap("rest_decoration_37.png");
+    EXPECT_TRUE(game.heard("pots_jump"));
+    game.enter("scene_menu");
+    game.enter("scene_main");
+    EXPECT_FALSE(game.sees("effects/ring.png"));
+}
+
+TEST(Rewards, NewFurnitureIsAPresentToOpenAndLaterPiecesAreLocked) {
+    Game game(saved_game({}, 9));
+    revisit(game, [](Flags& flags) { flags.new_furniture = Furniture::kPaint; });
+    game.show("gift");
+    EXPECT_FALSE(game.sees("mini_tables/paint.png"));
+    game.tap("level_8.png");
+    game.wait(800ms);
+    EXPECT_FALSE(game.sees("level_8.png"));
+    for (const int wallpaper : {2, 3, 4, 5, 1}) {
+        game.tap("mini_tables/paint.png");
+        game.wait(1500ms);
+        game.show("wallpaper_" + std::to_string(wallpaper));
+        EXPECT_EQ(game.saved().game_data.decoration.wallpaper, wallpaper);
+    }
+
+    scroll_to(game, 0);
+    game.tap("level_11.png");
+    game.wait(600ms);
+    game.show("locked");
+    EXPECT_TRUE(game.heard("locker"));
+    EXPECT_GT(game.find("level 11")->bounds.width(), 20);
+    game.wait(800ms);
+    EXPECT_LT(game.find("level 11")->bounds.width(), 1);
+}
+
+// Any picture that is missing anywhere along the way fails it too.
+TEST(Restaurant, TheStripFillsEveryShapeOfScreen) {
+    const std::pair<std::string, Options> screens[] = {
+        {"16x9", {}},
+        {"4x3", {.width = 1024, .height = 768, .settings = {"christmas=true", R"(ui_direction="horizontal")"}}},
+        {"21x9", {.width = 1260, .height = 540}},
+    };
+    for (const auto& [name, options] : screens) {
+        Session saved =
+            saved_game({{{1}}, {{2}, Stage::paying}, {{3}, Stage::cooked}, {{5}}, {{7}}, {{8}}, {{10}}}, 22);
+        for (int i = 0; i < kTableCount; ++i) saved.game_data.tables_array[i].table_decoration = i % 6 + 1;
+        Game game(saved, options);
+        open_restaurant(game);
+        game.engine().background = {1, 0, 1};
+        for (int x = 0; x < kWorldWidth + 200; x += 470) {
+            scroll_to(game, x + 240);
+            game.wait(1100ms);
+            game.show("strip_" + name + "_" + std::to_string(10000 + x).substr(1));
+            const auto shows_through = [](Pixel pixel) { return pixel.r > 240 && pixel.g < 120 && pixel.b > 240; };
+            EXPECT_EQ(std::ranges::count_if(game.screenshot().pixels, shows_through), 0) << name << " at " << x;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nuffo
