@@ -14,7 +14,7 @@ TEST(Title, PlayLeadsToTheRestaurantOnceHoweverOftenItIsTapped) {
     game.start();
     EXPECT_TRUE(game.sees("v.1.42.p"));
     game.back();
-    game.wait(3120ms);
+    game.wait(3020ms);
     EXPECT_TRUE(game.sees("blink.png"));
     EXPECT_FALSE(game.find_all("smoke.png").empty() && game.find_all("smoke_2.png").empty());
     game.show("title");

@@ -53,7 +53,7 @@ AgeQuestion::AgeQuestion(Group& parent, Callback on_answered)
         front_.add_picture(picture("box_gradient.png"), {205, 50}, kListCentre + Vec2{0, 74 * side}).scale.y = -side;
     }
     front_.add_picture(picture("welcome.png"), {175, 40}, {0, -100});
-    front_.add_text("WHEN WERE YOU BORN?", {Font::display, 12.5, Color::hex(0x7b2300)}, {0, -70});
+    front_.add_text("WHEN WERE YOU BORN?", {Font::display, 12.5, Color::hex(0x7b2300)}, {0, -65});
     add_accept_button();
 
     front_.set_scale(0.0001);

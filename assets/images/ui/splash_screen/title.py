@@ -72,7 +72,7 @@ def pictures():
 {sign()}
 <image href="/images/characters/_portraits/rabbit_cheering.svg" x="452" y="200" width="79" height="105"/>
 <image href="/images/characters/_portraits/pig_waving.svg" x="500" y="224" width="72" height="96"/>
-<image href="/images/characters/_portraits/panda_waving.svg" x="584" y="212" width="75" height="100"/>
+<image href="/images/characters/_portraits/panda_waving.svg" x="630" y="212" width="75" height="100"/>
 {nuffo()}"""),
         "blink": svg(115, 60, f"""<clipPath id="eyes"><rect x="10" y="6" width="95" height="48" rx="20"/></clipPath>
 <g clip-path="url(#eyes)"><g transform="translate({57.5 - EYES[0]} {30 - EYES[1]})">{nuffo(eyes="shut")}</g></g>"""),

@@ -1,0 +1,122 @@
+"""Runs the built programs as a person would: /usr/bin/python3 test_commands.py BUILD_FOLDER"""
+
+import contextlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+GAME = BUILD / "nuffo-restaurant"
+NO_DISPLAY = {name: value for name, value in os.environ.items()
+              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+
+
+class InScratchFolder(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def playtest(self, commands, *options):
+        data = tempfile.mkdtemp(dir=self.folder)
+        done = subprocess.run([BUILD / "playtest", "--data", data, *options], input="\n".join(commands), text=True,
+                              capture_output=True, cwd=self.folder, env=NO_DISPLAY, check=True)
+        answers = [json.loads(line) for line in done.stdout.splitlines()]
+        self.assertEqual(len(answers), len(commands))
+        return answers
+
+
+class Playtest(InScratchFolder):
+    def test_the_same_seed_and_commands_give_the_same_journal_and_pixels(self):
+        def run(seed):
+            answers = self.playtest(["wait 1000", "down 240 180", "up 240 180", "wait 9000", "back", "wait 500",
+                                     "journal", "tree", "state", "shot screen.png"], "--seed", seed)
+            return answers, (self.folder / "screen.png").read_bytes()
+        first = run("7")
+        self.assertEqual(first, run("7"))
+        self.assertNotEqual(first[0], run("8")[0])
+
+    def test_a_bad_command_is_answered_and_takes_no_time(self):
+        bad = ["", "dance", "wait", "wait -5", "wait soon", "down 1", "up 1 2 3", "tree now", "shot /no/folder/a.png"]
+        *refusals, last = self.playtest([*bad, "wait 500"])
+        self.assertEqual([list(answer) for answer in refusals], [["error"]] * len(bad))
+        self.assertEqual(last, {"time": 500})
+
+
+class Options(InScratchFolder):
+    def test_what_cannot_be_done_gets_one_line_and_a_failure(self):
+        data = ["--data", self.folder]
+        for options, word in [([*data, "--dance"], "--dance"), ([*data, "--set", "colour=1"], "colour"),
+                              ([*data, "--set", "debug=maybe"], "debug"), ([*data, "--target", "moon"], "moon"),
+                              ([*data, "--size", "12x"], "12x"), (["--data", "/proc/none"], "/proc/none"),
+                              (data, "display")]:
+            with self.subTest(word):
+                done = subprocess.run([GAME, *options], capture_output=True, text=True, timeout=30,
+                                      env={**NO_DISPLAY, "XDG_RUNTIME_DIR": str(self.folder)})
+                self.assertNotEqual(done.returncode, 0)
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn(word, done.stderr)
+
+    def test_help(self):
+        self.assertIn("--fullscreen", subprocess.check_output([GAME, "--help"], text=True))
+
+
+class RealWindow(InScratchFolder):
+    """The installed game, in a window of an X server that has no screen, and with no audio device."""
+
+    @contextlib.contextmanager
+    def running(self, command, **options):
+        with subprocess.Popen(command, **options) as process:
+            try:
+                yield process
+            finally:
+                process.terminate()
+
+    def setUp(self):
+        super().setUp()
+        server = self.enterContext(self.running(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "960x540x24", "-fbdir", self.folder],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
+        self.environment = {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "none"}
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder / "installed"], check=True,
+                       stdout=subprocess.DEVNULL)
+        self.game = self.enterContext(self.running(
+            [self.folder / "installed/bin/nuffo-restaurant", "--size", "960x540", "--data", self.folder / "data"],
+            env=self.environment, cwd="/"))
+
+    def xdotool(self, *words):
+        subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
+
+    def screen(self):
+        dump = (self.folder / "Xvfb_screen0").read_bytes()
+        return Image.frombytes("RGB", (960, 540), dump[-960 * 540 * 4:], "raw", "BGRX")
+
+    def until(self, what, holds):
+        deadline = time.monotonic() + 60
+        while not holds():
+            self.assertIsNone(self.game.poll(), "the game ended")
+            self.assertLess(time.monotonic(), deadline, f"no sign of {what}")
+            time.sleep(0.1)
+
+    def saved(self):
+        return json.loads((self.folder / "data/documents/session.dat").read_text())
+
+    def test_it_draws_answers_the_mouse_and_saves_when_it_is_closed(self):
+        def shows_play_button():
+            red, green, blue = self.screen().getpixel((440, 304))
+            return green > 160 and red < 160 and blue < 120
+        self.until("the title", shows_play_button)
+        time.sleep(0.5)
+        self.xdotool("mousemove", 480, 304, "click", 1)
+        self.until("the restaurant", lambda: not shows_play_button() and len(self.screen().getcolors(1 << 20)) > 5000)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(30), 0)
+        self.assertTrue(self.saved()["game_data"]["tables_array"])
+
+
+unittest.main()

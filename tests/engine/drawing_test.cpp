@@ -1,0 +1,181 @@
+#include "engine/display/snapshot.h"
+#include "engine/display/texture.h"
+#include "engine/render/renderer.h"
+#include "support/game.h"
+
+namespace nuffo {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+
+MATCHER_P(IsAbout, wanted, "") {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+// One pixel to the unit, on a black ground.
+class Drawing : public testing::Test {
+protected:
+    // A 40 x 40 picture file of two colours.
+    std::string halves(const std::string& name, Pixel left, Pixel right) {
+        Bitmap picture = Bitmap::blank(40, 40);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = i % 40 < 20 ? left : right;
+        const std::string file = test_.engine().folders().temporary / name;
+        EXPECT_TRUE(save_png(picture, file));
+        return file;
+    }
+
+    TestEngine test_{{.width = 480, .height = 320}};
+    Group& stage_ = test_.stage();
+};
+
+TEST_F(Drawing, BlendsWithInheritedAlpha) {
+    test_.engine().background = {0.4, 0.4, 0.4};
+    Group& group = stage_.add_group();
+    group.alpha = 0.5;
+    Shape& shape = group.add_rect({50, 50}, {100, 100}, {1, 0.5, 0});
+    for (const auto& [blend, wanted] : {std::pair{Blend::normal, Pixel{178, 115, 51, 255}},
+                                        {Blend::add, Pixel{230, 166, 102, 255}},
+                                        {Blend::multiply, Pixel{102, 77, 51, 255}}}) {
+        shape.blend = blend;
+        EXPECT_THAT(test_.pixel({100, 100}), IsAbout(wanted));
+    }
+}
+
+TEST_F(Drawing, AContainerClipsUprightAndTurned) {
+    auto& container = stage_.add<Container>(Vec2{100, 100}, Vec2{200, 100});
+    container.add_rect({400, 400}, {}, kRed);
+    const Vec2 corner{245, 145};
+    const Vec2 beside{260, 100};
+    EXPECT_EQ(test_.pixel(corner), kRedPixel);
+    EXPECT_EQ(test_.pixel(beside), kBlackPixel);
+    container.rotation = 45;
+    EXPECT_EQ(test_.pixel(corner), kBlackPixel);
+    EXPECT_EQ(test_.pixel(beside), kRedPixel);
+}
+
+TEST_F(Drawing, AMaskWorksInsideANestedSnapshot) {
+    auto& outer = stage_.add<Snapshot>(Vec2{200, 200}, Vec2{240, 160});
+    Group& masked = outer.add<Snapshot>(Vec2{100, 100}, Vec2{0, -40}).add_group();
+    masked.add_rect({100, 100}, {}, kRed);
+    masked.set_mask(halves("mask.png", kWhitePixel, kBlackPixel), {0, -10});
+    EXPECT_EQ(test_.pixel({230, 95}), kRedPixel);
+    EXPECT_EQ(test_.pixel({250, 95}), kBlackPixel) << "under the mask's black half";
+    EXPECT_EQ(test_.pixel({230, 140}), kBlackPixel) << "beyond the mask";
+}
+
+TEST_F(Drawing, ASnapshotKeepsWhatItDrewUntilAChildLeaves) {
+    auto& snapshot = stage_.add<Snapshot>(Vec2{100, 100}, Vec2{100, 100});
+    Shape& first = snapshot.add_rect({20, 20}, {-30, 0}, kRed);
+    test_.screenshot();
+    first.color = kBlue;
+    Shape& second = snapshot.add_rect({20, 20}, {30, 0}, kBlue);
+    EXPECT_EQ(test_.pixel({70, 100}), kRedPixel);
+    EXPECT_EQ(test_.pixel({130, 100}), kBluePixel);
+    second.destroy();
+    EXPECT_EQ(test_.pixel({70, 100}), kBluePixel);
+    EXPECT_EQ(test_.pixel({130, 100}), kBlackPixel);
+}
+
+TEST_F(Drawing, ASavedSnapshotHasCleanTransparentEdges) {
+    auto& snapshot = stage_.add<Snapshot>(Vec2{60, 60});
+    snapshot.add_picture(halves("half.png", kRedPixel, {0, 255, 0, 0}), {50, 50}).rotation = 20;
+    snapshot.add_circle(8, {15, 0}, kRed.with_alpha(0.5));
+    const std::string file = test_.engine().folders().temporary / "saved.png";
+    ASSERT_TRUE(snapshot.save(file));
+
+    const Bitmap saved = load_bitmap(file);
+    ASSERT_EQ(saved.width, 60);
+    EXPECT_EQ(saved.at(59, 0).a, 0);
+    EXPECT_THAT(saved.at(45, 30), IsAbout(Pixel{255, 0, 0, 128}));
+    for (const Pixel pixel : saved.pixels) {
+        ASSERT_TRUE(pixel.a == 0 || pixel == (Pixel{255, 0, 0, pixel.a})) << pixel;
+    }
+    EXPECT_FALSE(snapshot.save("/no/such/folder/saved.png"));
+}
+
+TEST_F(Drawing, ARewrittenFileIsReadAfresh) {
+    stage_.add_picture(halves("dish.png", kRedPixel, kRedPixel), {40, 40}, {50, 50});
+    stage_.add_picture(halves("dish.png", kBluePixel, kBluePixel), {40, 40}, {150, 50});
+    EXPECT_EQ(test_.pixel({50, 50}), kRedPixel);
+    EXPECT_EQ(test_.pixel({150, 50}), kBluePixel);
+    EXPECT_EQ(test_.shown().front().name, "dish.png");
+}
+
+TEST_F(Drawing, FillsRepeatMirrorAndTakeEffects) {
+    Picture& picture = stage_.add_picture(halves("tile.png", kRedPixel, kBluePixel), {80, 40}, {}, kTopLeft);
+    picture.set_repeat({2, 1});
+    EXPECT_EQ(test_.pixel({50, 20}), kRedPixel);
+    picture.position.x = 80;
+    picture.scale.x = -1;
+    EXPECT_EQ(test_.pixel({50, 20}), kBluePixel);
+    picture.set_effect(kGrayscaleEffect);
+    EXPECT_THAT(test_.pixel({50, 20}), IsAbout(Pixel{29, 29, 29, 255}));
+
+    Effect& burn = picture.multiply_with(halves("soot.png", kBlackPixel, kBlackPixel), 0);
+    picture.animate().value(burn.parameter("alpha"), 1, 1000ms);
+    test_.wait(500ms);
+    EXPECT_THAT(test_.pixel({50, 20}), IsAbout(Pixel{0, 0, 128, 255}));
+
+    picture.set_effect(kBlurEffect, {32});
+    EXPECT_GT(test_.pixel({57, 20}).r, 40);
+    picture.set_effect(kIrisEffect, {0.3});
+    EXPECT_EQ(test_.pixel({30, 20}), kBlackPixel);
+}
+
+TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
+    for (int i = 0; i < 200; ++i) {
+        stage_.add_picture("images/effects/star1.png", {85, 85}, {2.0 * i, 100}).blend = i % 2 ? Blend::add : Blend::normal;
+        stage_.add_picture("images/effects/star2.png", {85, 85}, {-100, 100});
+    }
+    test_.screenshot();
+    EXPECT_EQ(test_.engine().renderer().draw_calls(), 1);
+}
+
+TEST_F(Drawing, APointOfTheScreenCanBeSampled) {
+    stage_.add_rect({4, 4}, {300, 40}, kBlue);
+    std::optional<Color> seen;
+    test_.engine().sample_color(stage_, {300, 40}, [&](Color color) { seen = color; });
+    test_.tick();
+    EXPECT_EQ(seen, kBlue);
+}
+
+TEST_F(Drawing, WhatCannotBeDrawnIsReportedAndTheRestGoesOn) {
+    test_.engine().effects().define({"broken", {}, "nonsense"});
+    stage_.add_picture("images/none.png", {40, 40});
+    stage_.add_rect({40, 40}).set_effect("broken");
+    stage_.add_rect({40, 40}, {100, 100}, kRed);
+    EXPECT_EQ(test_.pixel({100, 100}), kRedPixel);
+    EXPECT_THAT(test_.take_faults(),
+                testing::ElementsAre("missing: images/none.png", testing::HasSubstr("does not compile")));
+}
+
+TEST(Display, SizesIgnoreTheOwnScaleAndBoundsIncludeHiddenChildren) {
+    TestEngine test;
+    Group& group = test.stage().add_group({100, 100});
+    group.scale = {-2, 2};
+    group.add_rect({10, 10}).visible = false;
+    Shape& far = group.add_rect({10, 10}, {20, 0});
+    far.set_anchor_in_place(kBottomCentre);
+    EXPECT_EQ(group.width(), 30);
+    EXPECT_EQ(group.bounds(), (Rect{50, 90, 110, 110}));
+
+    test.stage().insert(far);
+    EXPECT_EQ(far.position, (Vec2{20, 5}));
+    EXPECT_THROW(group.add_group().insert(group), std::logic_error);
+}
+
+TEST(Display, TheScreenFollowsTheWindowsShape) {
+    EXPECT_EQ(Screen::for_window(1024, 768).whole, (Rect{0, -20, 480, 340}));
+    EXPECT_EQ(Screen::for_window(1280, 640).whole, (Rect{-80, 0, 560, 320}));
+    EXPECT_TRUE(Screen::for_window(840, 560).hd);
+    EXPECT_FALSE(Screen::for_window(1200, 559).hd);
+}
+
+}  // namespace
+}  // namespace nuffo
