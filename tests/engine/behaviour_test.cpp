@@ -45,11 +45,15 @@ using Widgets = Running;
 TEST_F(Lifetime, ANodeMayEndInsideAnyOfItsCallbacksAndNoneRunsAfterwards) {
     using Start = std::function<void(Group&, Callback)>;
     const Start kinds[] = {
-        [](Group& node, Callback call) { node.on_touch(node.add_rect({50, 50}), [call](const Touch&) { call(); }); },
+        [](Group& node, Callback call) {
+            node.on_touch(node.add_rect({50, 50}), [call](const Touch&) { call(); });
+        },
         [](Group& node, Callback call) { node.animate().to({.x = 5}, 50ms).then(call).forever(); },
         [](Group& node, Callback call) { node.every("", 5ms, call); },
         [](Group& node, Callback call) { node.each_tick("", call); },
-        [](Group& node, Callback call) { node.engine().audio().play("", kClick, {.owner = &node, .on_complete = call}); },
+        [](Group& node, Callback call) {
+            node.engine().audio().play("", kClick, {.owner = &node, .on_complete = call});
+        },
         [](Group& node, Callback call) { node.engine().network().get(node, "", [call](const auto&) { call(); }); },
         [](Group& node, Callback call) {
             Emitter& emitter = node.engine().particles().obtain(sparks()).place(node, {});
@@ -71,7 +75,7 @@ TEST_F(Lifetime, ANodeMayEndInsideAnyOfItsCallbacksAndNoneRunsAfterwards) {
         };
         kind(node, end);
         kind(node, end);
-        test_.tap({0, 0});
+        test_.tap(Vec2{});
         test_.wait(2s);
         EXPECT_EQ(calls, 1);
         const Engine::Census after = engine_.census();
@@ -237,8 +241,8 @@ TEST_F(Events, AChangeOfSceneFromAHandlerWaitsForItsEndAndKeepsTheOrderOfPhases)
         constexpr const char* kPhases[] = {" will show", " did show", " will hide", " did hide"};
         log_.push_back(event.scene + kPhases[static_cast<int>(event.phase)]);
     });
-    test_.tap({0, 0});
-    test_.tap({0, 0});
+    test_.tap(Vec2{});
+    test_.tap(Vec2{});
     EXPECT_THAT(take_log(), ElementsAre("handled", "a will hide", "create after a", "b will show"));
     test_.wait(100ms);
     EXPECT_THAT(take_log(), ElementsAre("a did hide", "b did show"));
@@ -315,7 +319,8 @@ TEST_F(Widgets, AnAlertKeepsTouchesAndKeysToItselfAndGoesWithItsOwner) {
     node_.on_touch(node_.add_rect({2000, 2000}), [this](const Touch&) { log_.push_back("touch"); });
     node_.on_key("", [this](const KeyEvent&) { return log_.push_back("key"), true; });
     const auto ask = [this] {
-        show_alert(node_, "Title", "Sure?", {"No", "Yes"}, [this](int button) { log_.push_back(std::to_string(button)); });
+        show_alert(node_, "Title", "Sure?", {"No", "Yes"},
+                   [this](int button) { log_.push_back(std::to_string(button)); });
     };
     ask();
     test_.tap({5, 5});

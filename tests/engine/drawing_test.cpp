@@ -125,12 +125,15 @@ TEST_F(Drawing, FillsRepeatMirrorAndTakeEffects) {
     picture.set_effect(kBlurEffect, {32});
     EXPECT_GT(test_.pixel({57, 20}).r, 40);
     picture.set_effect(kIrisEffect, {0.3});
-    EXPECT_EQ(test_.pixel({30, 20}), kBlackPixel);
+    picture.set_repeat({1, 1});
+    EXPECT_EQ(test_.pixel({40, 20}), kBlackPixel);
+    EXPECT_EQ(test_.pixel({5, 5}), kBluePixel);
 }
 
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
     for (int i = 0; i < 200; ++i) {
-        stage_.add_picture("images/effects/star1.png", {85, 85}, {2.0 * i, 100}).blend = i % 2 ? Blend::add : Blend::normal;
+        stage_.add_picture("images/effects/star1.png", {85, 85}, {2.0 * i, 100}).blend =
+            i % 2 ? Blend::add : Blend::normal;
         stage_.add_picture("images/effects/star2.png", {85, 85}, {-100, 100});
     }
     test_.screenshot();

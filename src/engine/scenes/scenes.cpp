@@ -23,8 +23,6 @@ void Scenes::carry_out_request() {
     if (fading()) finish_change();
     const Request request = *std::exchange(request_, std::nullopt);
 
-    engine().cancel_touch();
-    engine().clear_focus();
     announce(current_, current_name_, Phase::will_hide);
     leaving_ = std::exchange(current_, nullptr);
     previous_name_ = std::exchange(current_name_, request.name);
