@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/particles/particles.h"
+#include "components/money_particles.h"
 
 namespace nuffo {
 namespace {
@@ -23,20 +23,12 @@ constexpr Ring kRings[] = {
     {.number = 3, .delay = 500ms, .stars = 20, .speed = 500, .grow = 2.5, .shrink_delay = 350ms, .shrink = 0.3},
 };
 
-constexpr Vec2 kStarSize{85, 85};
-
-std::vector<std::string> star_pictures() {
-    std::vector<std::string> pictures;
-    for (int number = 1; number <= 5; ++number) pictures.push_back(fmt::format("images/effects/star{}.png", number));
-    return pictures;
-}
-
 ParticlePreset ring_preset(const Ring& ring) {
     return {.emitter = fmt::format("shoot_star_emitter{}", ring.number),
             .type = fmt::format("shoot_star_particle{}", ring.number),
             .emission = {.rate = ring.stars},
             .look = {.pictures = star_pictures(),
-                     .size = kStarSize,
+                     .size = {85, 85},
                      .life = 5000ms,
                      .speed = ring.speed,
                      .speed_change = -2,
@@ -58,29 +50,14 @@ ParticlePreset ring_preset(const Ring& ring) {
 }
 
 ParticlePreset money_preset() {
-    return {.emitter = "shoot_star_money_emitter",
-            .type = "shoot_star_money_particle",
-            .emission = {.rate = 20},
-            .look = {.pictures = star_pictures(),
-                     .size = kStarSize,
-                     .life = 2000ms,
-                     .speed = 60,
-                     .speed_variation = 60,
-                     .spread = 360,
-                     .weight = 0.05,
-                     .rotation_variation = 360,
-                     .spin = 90,
-                     .fade_in = 3,
-                     .fade_out_delay = 800ms,
-                     .fade_out = 1,
-                     .scale = 0.02,
-                     .grow = 0.8,
-                     .scale_max = 0.2,
-                     .shrink_delay = 900ms,
-                     .shrink = 0.8,
-                     .shape = EmissionShape::disc,
-                     .radius = 25,
-                     .blend = Blend::add}};
+    ParticlePreset preset = money_stars();
+    ParticleType& star = preset.look;
+    star.speed = star.speed_variation = 60;
+    star.fade_out_delay = 800ms;
+    star.grow = star.shrink = 0.8;
+    star.scale_max = 0.2;
+    star.radius = 25;
+    return preset;
 }
 
 Emitter& place(const ParticlePreset& preset, Group& layer, Vec2 at) {
