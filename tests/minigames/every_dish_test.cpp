@@ -1,0 +1,94 @@
+#include "engine/audio/audio.h"
+#include "engine/scenes/scenes.h"
+#include "support/cook.h"
+
+// What holds in all fifteen kitchens.
+
+namespace nuffo {
+namespace {
+
+constexpr CharacterId kGuest{3};
+
+class EveryDish : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        game.start();
+        if (!game.engine().scenes().knows(cooking_scene_name(food))) GTEST_SKIP();
+    }
+
+    // Puts the order back as it was, and opens its kitchen.
+    void start_over() {
+        game.enter("scene_cook");
+        game.context().session.game_data = waiting.game_data;
+        enter_kitchen(game, food);
+    }
+
+    const Food food = static_cast<Food>(GetParam());
+    const Session waiting = session_with_order({food, 1}, kGuest);
+    Game game{waiting};
+};
+
+double opaque_share(const Bitmap& picture) {
+    return std::ranges::count(picture.pixels, 255, &Pixel::a) / static_cast<double>(picture.pixels.size());
+}
+
+TEST_P(EveryDish, EachVariantIsCookedByTouchAndHandedOver) {
+    for (int variant = 1; variant <= kVariantCount; ++variant) {
+        SCOPED_TRACE(variant);
+        start_over();
+        cook(game, {food, variant});
+
+        GameData saved = game.saved().game_data;
+        EXPECT_TRUE(saved.taken_orders_array.at(0).finished);
+        EXPECT_TRUE(saved.guest(kGuest)->has_cooked);
+        EXPECT_TRUE(saved.guest(kGuest)->min_y);
+        EXPECT_EQ(game.times_heard("circle_stars"), 1);
+
+        const Bitmap dish = load_bitmap(game.engine().folders().temporary / kGuest.dish_picture());
+        ASSERT_FALSE(dish.empty());
+        EXPECT_EQ(dish.at(0, 0).a, 0);
+        EXPECT_GT(opaque_share(dish), 0.06);
+        if (const char* folder = std::getenv("NUFFO_SHOTS")) {
+            save_png(dish, Path(folder) / ("dish-" + std::to_string(OrderId{food, variant}.number()) + ".png"));
+        }
+    }
+}
+
+TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
+    struct Interrupted {};
+    for (Millis played = 100ms;; played += 900ms) {
+        SCOPED_TRACE(played.count());
+        start_over();
+        pick_variant(game, {food, 1});
+        game.after_tick = [this, end = game.engine().now() + played] {
+            if (game.engine().now() >= end) throw Interrupted{};
+        };
+        try {
+            follow_recipe(game, food);
+        } catch (Interrupted) {
+        }
+        game.after_tick = {};
+        if (game.sees("bell_ring.png") || game.heard("shelve_slide")) break;
+
+        game.back();
+        game.wait(700ms);
+        game.up();
+        // The last move may already have been made; there is no quitting then.
+        if (!game.sees("popup_button_thick.png")) break;
+        std::vector<Sound> sounds;
+        for (int channel = 1; channel < channel::kVipMusic; ++channel) {
+            sounds.push_back(game.engine().audio().on_channel(channel));
+        }
+        leave_kitchen(game);
+        game.wait(5s);
+
+        for (const Sound& sound : sounds) EXPECT_FALSE(sound.playing()) << game.engine().audio().sound_id(sound.channel());
+        EXPECT_FALSE(game.saved().game_data.taken_orders_array.at(0).finished);
+        EXPECT_FALSE(file_exists(game.engine().folders().temporary / kGuest.dish_picture()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Food, EveryDish, testing::Range(1, kFoodCount + 1), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace nuffo
