@@ -34,7 +34,13 @@ public:
     Engine& engine() { return engine_; }
     Group& stage() { return engine_.stage(); }
 
-    void tick() { engine_.tick(); }
+    // Runs after every tick, outside the engine: it may throw to break a script off.
+    Callback after_tick;
+
+    void tick() {
+        engine_.tick();
+        if (after_tick) after_tick();
+    }
     void wait(Millis time);
     // Runs until `done` holds; false when `patience` runs out first.
     bool wait_until(const std::function<bool()>& done, Millis patience = 10s);

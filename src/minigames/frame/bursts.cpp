@@ -50,7 +50,7 @@ ParticlePreset ring_preset(const Ring& ring) {
 }
 
 ParticlePreset money_preset() {
-    ParticlePreset preset = money_stars();
+    ParticlePreset preset = money_burst_particles();
     ParticleType& star = preset.look;
     star.speed = star.speed_variation = 60;
     star.fade_out_delay = 800ms;
