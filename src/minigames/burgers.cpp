@@ -27,7 +27,7 @@ private:
                            {"scene/shelf_cloth.png", {75, 95}, {-8, 130}}});
         add_wall_shelf({{"scene/shelf_salat_bowl.png", {100, 80}, {22, -42}}}, {-32, 91});
         add_scenery(back, {{"scene/sauces.png", {115, 175}, {506, table_top() - 58}},
-                           {"scene/salami.png", {140, 95}, {478, 300}}});
+                           {"scene/salami.png", {140, 95}, {440, 302}}});
         return add_cutting_board(380);
     }
 

@@ -34,7 +34,8 @@ TEST_F(LiquidTest, AFastDropSkipsNeitherAThinBoxNorAThinWall) {
 }
 
 TEST_F(LiquidTest, ItPoolsInABowlAndComesToRest) {
-    liquid.add_obstacle({{{-40, -80}, {-30, 0}, {-36, 0}}, {{40, -80}, {30, 0}, {36, 0}}, {{-36, 0}, {36, 0}, {0, 8}}}, {});
+    liquid.add_obstacle({{{-40, -80}, {-30, 0}, {-36, 0}}, {{40, -80}, {30, 0}, {36, 0}}, {{-36, 0}, {36, 0}, {0, 8}}},
+                        {});
     for (int i = 0; i < 60; ++i) {
         liquid.add_drop({.at = {i % 5 - 2.0, -60}, .velocity = {0, 100}, .life = 60s});
         world.wait(50ms);

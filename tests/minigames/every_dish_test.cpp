@@ -1,5 +1,4 @@
 #include "engine/audio/audio.h"
-#include "engine/scenes/scenes.h"
 #include "support/cook.h"
 
 // What holds in all fifteen kitchens.
@@ -12,8 +11,7 @@ constexpr CharacterId kGuest{3};
 class EveryDish : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        game.start();
-        if (!game.engine().scenes().knows(cooking_scene_name(food))) GTEST_SKIP();
+        if (!has_recipe(food)) GTEST_SKIP();
     }
 
     // Puts the order back as it was, and opens its kitchen.
@@ -82,7 +80,8 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
         leave_kitchen(game);
         game.wait(5s);
 
-        for (const Sound& sound : sounds) EXPECT_FALSE(sound.playing()) << game.engine().audio().sound_id(sound.channel());
+        for (const Sound& sound : sounds)
+            EXPECT_FALSE(sound.playing()) << game.engine().audio().sound_id(sound.channel());
         EXPECT_FALSE(game.saved().game_data.taken_orders_array.at(0).finished);
         EXPECT_FALSE(file_exists(game.engine().folders().temporary / kGuest.dish_picture()));
     }

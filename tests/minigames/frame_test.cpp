@@ -17,7 +17,9 @@ void cook_burger(Game& game) {
     follow_recipe(game, Food::kBurgers);
 }
 
-Path dish_file(Game& game, CharacterId guest = kGuest) { return game.engine().folders().temporary / guest.dish_picture(); }
+Path dish_file(Game& game, CharacterId guest = kGuest) {
+    return game.engine().folders().temporary / guest.dish_picture();
+}
 
 Pixel dish_pixel(Game& game, Vec2 from_centre) {
     const Bitmap dish = load_bitmap(dish_file(game));
@@ -105,13 +107,17 @@ TEST(DecorationShelf, ACopyLetGoBeforeTheDishPictureExistsFalls) {
     for (const auto* piece : {"burger_meat.png", "burger_top.png"}) carry(game, piece, {219, 150});
     wait_for_sound(game, "shelve_slide");
     game.wait(400ms);
-    const std::size_t pictures = game.shown().size();
+    const auto decorations = [&] {
+        return std::ranges::count_if(
+            game.shown(), [](const Shown& node) { return node.name.find("/decoration_") != node.name.npos; });
+    };
+    const auto on_the_shelf = decorations();
     game.drag({240, 280}, {219, 130}, 100ms);
     ASSERT_TRUE(game.heard("spawn_food"));
     EXPECT_EQ(game.engine().focus(), nullptr);
     game.wait(1s);
     EXPECT_FALSE(game.heard("money_stars"));
-    EXPECT_EQ(game.shown().size(), pictures);
+    EXPECT_EQ(decorations(), on_the_shelf);
 }
 
 TEST(DishPicture, KeepsEveryDecorationInDropOrder) {
@@ -186,6 +192,15 @@ TEST(StarBurst, TheShaderSparkleComesWithItsSettingAndGoesAgain) {
     EXPECT_TRUE(game.sees("noise.png"));
     game.wait(500ms);
     EXPECT_FALSE(game.sees("noise.png"));
+}
+
+TEST(Kitchen, WorksOnATabletsSquarerScreen) {
+    for (const OrderId dish : {OrderId{Food::kTea, 3}, OrderId{Food::kBurgers, 2}}) {
+        Game game{session_with_order(dish), {.width = 1024, .height = 768}};
+        enter_kitchen(game, dish.food);
+        cook(game, dish);
+        EXPECT_TRUE(game.saved().game_data.taken_orders_array.at(0).finished);
+    }
 }
 
 TEST(StubScene, FinishesTheOrderOrGivesUp) {

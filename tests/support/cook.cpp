@@ -34,13 +34,15 @@ const DishPicture* dish_picture(Game& game) {
 
 }  // namespace
 
+bool has_recipe(Food food) { return kRecipes.contains(food); }
+
 Session session_with_order(OrderId dish, CharacterId guest) {
     constexpr double kPatience = 1000;
     Session session;
     session.show_age_gate = false;
     session.game_data.tables_array.resize(kTableCount);
-    session.game_data.tables_array[guest.table() - 1].characters[guest.seat() - 1] =
-        SeatRecord{.animal_id = 3, .minigame_id = dish, .time_to_finish = kPatience, .uuid = "guest", .has_ordered = true};
+    session.game_data.tables_array[guest.table() - 1].characters[guest.seat() - 1] = SeatRecord{
+        .animal_id = 3, .minigame_id = dish, .time_to_finish = kPatience, .uuid = "guest", .has_ordered = true};
     session.game_data.taken_orders_array = {{.character_id = guest,
                                              .minigame_id = dish,
                                              .time_to_finish = kPatience,
@@ -103,7 +105,8 @@ void cook(Game& game, OrderId dish) {
 }
 
 void wait_for_sound(Game& game, std::string_view sound, int times, Millis patience) {
-    await(game, sound, [&] { return game.times_heard(sound) >= times; }, patience);
+    await(
+        game, sound, [&] { return game.times_heard(sound) >= times; }, patience);
 }
 
 void press_button(Game& game, std::string_view unlit_picture) {

@@ -10,10 +10,11 @@ namespace {
 constexpr double kRestDistance = 1.5;
 constexpr double kReach = 2.5;
 
-constexpr double kPressure = 1200;  // the acceleration between two drops on the same spot
-constexpr double kTension = 60;     // the acceleration between two that are about to part
-constexpr double kViscosity = 0.1;  // the share of the speed at which two close in that a tick takes away
-constexpr double kSplash = 0.2;     // the share of its speed that a drop bounces off with
+constexpr double kPressure = 1200;   // the acceleration between two drops on the same spot
+constexpr double kTension = 60;      // the acceleration between two that are about to part
+constexpr double kViscosity = 0.25;  // the share of the speed at which two close in that a tick takes away
+constexpr double kGiveWay = 0.1;     // the share of their overlap by which each steps aside in a tick
+constexpr double kSplash = 0.2;      // the share of its speed that a drop bounces off with
 
 // A drop is drawn as long as the way it makes in this time, which joins a fast stream up.
 constexpr double kSmearSeconds = 0.05;
@@ -108,6 +109,10 @@ void Liquid::interact(Particle& a, Particle& b) const {
     if (radii < kRestDistance) {
         const double closing_speed = std::max(0.0, dot(a.velocity - b.velocity, apart));
         push = kPressure * (1 - radii / kRestDistance) * kTickSeconds + kViscosity * closing_speed;
+        // Pressure alone would have to be so high, to bear a pool's weight, that it blew a stream apart.
+        const Vec2 aside = apart * (kRestDistance - radii) * params_.radius * kGiveWay;
+        a.at -= aside;
+        b.at += aside;
     }
     a.velocity -= apart * push;
     b.velocity += apart * push;
