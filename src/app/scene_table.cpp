@@ -19,7 +19,6 @@ void add_scenes(Scenes& scenes) {
     scenes.add("scene_menu", make<TitleScene>);
     scenes.add("scene_main", make<RestaurantScene>);
     scenes.add("scene_map_new", make<MapScene>);
-    scenes.add("scene_main", make<GameScene>);
     add_cooking_scenes(scenes);
 }
 
