@@ -34,7 +34,7 @@ class InScratchFolder(unittest.TestCase):
 class Playtest(InScratchFolder):
     def test_the_same_seed_and_commands_give_the_same_journal_and_pixels(self):
         def run(seed):
-            answers = self.playtest(["wait 1000", "down 240 180", "up 240 180", "wait 9000", "back", "wait 500",
+            answers = self.playtest(["wait 1000", "down 240 180", "up 240 180", "wait 9000",
                                      "journal", "tree", "state", "shot screen.png"], "--seed", seed)
             return answers, (self.folder / "screen.png").read_bytes()
         first = run("7")

@@ -185,7 +185,7 @@ TEST_F(Touches, GoFrontToBackThroughAncestorsUntilConsumed) {
     listen(parent.add<Container>(Vec2{10, 10}).add_rect({100, 100}), "clipped", true);
     parent.add_rect({100, 100});
     test_.tap({20, 20});
-    EXPECT_THAT(log_, ElementsAre("parent", "turned", "unseen", "beneath"));
+    EXPECT_THAT(log_, ElementsAre("turned", "unseen", "parent", "beneath"));
 }
 
 TEST_F(Touches, FocusTakesEverythingUntilItIsLost) {

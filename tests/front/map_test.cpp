@@ -103,7 +103,9 @@ TEST(Map, TheCeremonyWaitsForATapEvenOnThePartOfThePresentThatCoversTheRestauran
     ASSERT_TRUE(game.find_all("restaurant.png").front().bounds.contains(overlap));
 
     game.tap(overlap);
-    game.wait(1600ms);
+    game.wait(100ms);
+    game.tap(overlap);
+    game.wait(1500ms);
     game.show("map_ceremony");
     EXPECT_TRUE(game.sees("nuffo2.png"));
     EXPECT_TRUE(game.heard("success_playful"));

@@ -18,7 +18,7 @@ struct TouchListener : Binding {
 };
 
 // Takes the one finger to the nodes: to the one with the focus, or else to those under it, front to back and
-// each followed by its ancestors, until one consumes the touch.
+// each group after its children, until one consumes the touch.
 class TouchRouter {
 public:
     explicit TouchRouter(Engine& engine) : engine_(engine) {}

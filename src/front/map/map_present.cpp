@@ -43,7 +43,7 @@ MapPresent::MapPresent(Group& parent, MapContent& map, int id)
         add_lock();
     }
     visible = id > 0;
-    listen();
+    on_touch([this](const Touch& event) { touch(event); });
 
     context().log("GAME", fmt::format("current level {}", game_data().unlocked_levels));
     context().log("GAME", fmt::format("current progress {}", game_data().current_progress));
@@ -53,7 +53,7 @@ MapPresent::MapPresent(Group& parent, MapContent& map, int id)
 void MapPresent::add_dial(double progress) {
     auto& dial = add<MapLevelIndicator>(Vec2{25, 40}, id_);
     dial.add_points(progress, true);
-    dial.callback = [this] { send_touch(Touch::synthetic(Touch::Phase::began)); };
+    dial.callback = [this] { tap(); };
     dial.moved_off_callback = [this](const Touch& touch) { hand_over(touch, map_.wrapper.back()); };
 }
 
@@ -80,24 +80,25 @@ void MapPresent::set_unlock_flags() {
     if (level.furniture) flags().new_furniture = level.furniture;
 }
 
-// It consumes nothing, so a touch that begins on a present can drag the map.
-void MapPresent::listen() {
-    on_touch([this](const Touch& touch) {
-        if (touch.began()) tap();
-        return false;
-    });
+// Every touch goes on to the scroller, and never to the restaurant picture that the first present overlaps.
+void MapPresent::touch(const Touch& touch) {
+    if (touch.began()) tap();
+    map_.wrapper.back().send_touch(touch);
 }
 
 void MapPresent::tap() {
+    if (std::exchange(busy_, true)) return;
     to_front();
-    remove_touch();
     if (!present_.visible) return;
     if (lock_) {
         play_sound("locker");
         shake(*lock_, {.time = 250ms, .loops = 3});
     }
     if (id_ == kLastNode) map_.vip_deck().tap();
-    present_.jump_animation(0.3, [this] { shine_ ? play_ceremony() : listen(); });
+    present_.jump_animation(0.3, [this] {
+        busy_ = shine_ != nullptr;
+        if (shine_) play_ceremony();
+    });
 }
 
 void MapPresent::play_ceremony() {

@@ -18,7 +18,7 @@ private:
     void offer_level_up();
     void set_unlock_flags();
 
-    void listen();
+    void touch(const Touch& touch);
     void tap();
     void play_ceremony();
 
@@ -28,6 +28,7 @@ private:
     MapFigure& present_;
     Node* lock_ = nullptr;
     Node* shine_ = nullptr;  // only after a level-up
+    bool busy_ = false;
 };
 
 }  // namespace nuffo

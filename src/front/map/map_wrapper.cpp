@@ -7,14 +7,10 @@ constexpr Millis kLongestFling = 250ms;
 
 }  // namespace
 
-// It consumes touches from the start, so that one on a present never falls through to the restaurant picture.
-MapWrapper::MapWrapper(Group& parent) : GameObject(parent) {
-    position = {screen().left, kContentCentre.y};
-    on_touch(back_, [this](const Touch& event) { touch(event); });
-}
+MapWrapper::MapWrapper(Group& parent) : GameObject(parent) { position = {screen().left, kContentCentre.y}; }
 
 void MapWrapper::open_on(double x) {
-    set_position(x, 100ms).then([this] { opened_ = true; });
+    set_position(x, 100ms).then([this] { on_touch(back_, [this](const Touch& event) { touch(event); }); });
 }
 
 Tween MapWrapper::set_position(double x, Millis time) { return slide(screen().width() / 2 - x, time, Ease::in_sine); }
@@ -26,7 +22,7 @@ Tween MapWrapper::slide(double offset, Millis time, Ease ease) {
 
 void MapWrapper::touch(const Touch& touch) {
     const double finger = from_screen(touch.position).x;
-    if (touch.began() && touch.has_position && opened_) {
+    if (touch.began()) {
         back_.take_focus();
         cancel_transition("slide_out");
         grab_offset_ = finger - back_.position.x;

@@ -25,7 +25,6 @@ private:
     double within_limits(double offset) const { return std::clamp(offset, screen().width() - kMapWidth, 0.0); }
 
     Group& back_ = add_group();
-    bool opened_ = false;
     double grab_offset_ = 0;
     Millis grab_time_{};
 };
