@@ -32,10 +32,15 @@ def overshoot(share):
     return 1 + 2.4 * rest ** 3 + 1.4 * rest ** 2
 
 
+def presence(time, start, end, ease):
+    """1 from start to end; it swings up to that during the `ease` before, and settles to 0 during the one after."""
+    return overshoot((time - start) / ease + 1) * smooth((end - time) / ease + 1)
+
+
 def hold(start, end, ease=.18, **values):
     """Is in this pose from start to end, taking `ease` to swing into it and as long to settle back."""
     def move(time, pose):
-        weight = overshoot((time - start) / ease + 1) * smooth((end - time) / ease + 1)
+        weight = presence(time, start, end, ease)
         for channel, value in values.items():
             if channel not in SWITCHED:
                 pose[channel] += (value - pose[channel]) * weight
@@ -75,8 +80,10 @@ def circle(start, end, times, **radii):
 def hop(start, end, height):
     """Crouches, leaves the ground at start, and lands with a squash at end."""
     give = min(.04 + height / 350, .14)
-    return [pulse(max(start - .16, 0), start + .02, squash=give), pulse(start, (start + end) / 2 + .05, squash=-give / 2),
-            add(start, end, lambda t: 4 * t * (1 - t), dict(shift=-1j * height)), pulse(end - .03, end + .15, squash=give)]
+    return [pulse(max(start - .16, 0), start + .02, squash=give),
+            pulse(start, (start + end) / 2 + .05, squash=-give / 2),
+            add(start, end, lambda t: 4 * t * (1 - t), dict(shift=-1j * height)),
+            pulse(end - .03, end + .15, squash=give)]
 
 
 def blink(time):
@@ -104,7 +111,7 @@ def take(start, end, item, ease=.2):
     """Has the item in the right paw from start to end; it grows out of the paw and shrinks back into it."""
     def move(time, pose):
         if start - ease <= time <= end + ease:
-            pose.update(item=item, size=.1 + .9 * overshoot((time - start) / ease + 1) * smooth((end - time) / ease + 1))
+            pose.update(item=item, size=.1 + .9 * presence(time, start, end, ease))
             pose["grip"] *= pose["size"]
     return move
 

@@ -19,8 +19,9 @@ def figure(outfit, pose, only=SLOTS):
         at, to = joint(bone), joint(bone) + move
         parent = BONES[bone][0]
         stretch = bends[parent].tall if bone in UNSTRETCHED else 1
-        return (f"{transform(parent)} translate({to.real:.2f} {to.imag:.2f}) scale(1 {1 / stretch:.3f}) rotate({turn:.2f}) "
-                f"scale({wide:.3f} {tall:.3f}) translate({-at.real} {-at.imag})")
+        return (f"{transform(parent)} translate({to.real:.2f} {to.imag:.2f}) scale(1 {1 / stretch:.3f}) "
+                f"rotate({turn:.2f}) scale({wide:.3f} {tall:.3f}) translate({-at.real} {-at.imag})")
 
     shown = ((slot, pose[slot] if slot in SWITCHED else slot) for slot in SLOTS if slot in only)
-    return "\n".join(f'<g transform="{transform(SLOTS[key[0]].bone)}">{wearing[key]}</g>' for key in shown if key in wearing)
+    return "\n".join(f'<g transform="{transform(SLOTS[key[0]].bone)}">{wearing[key]}</g>'
+                     for key in shown if key in wearing)

@@ -18,7 +18,7 @@ BONES = {
     "_CHARACTER": ("root", 0j),
     "arm l": ("root", -24 - 31j), "arm r": ("root", 24 - 31j),
     "leg l": ("root", -13 - 7j), "leg r": ("root", 13 - 7j),
-    "HEAD": ("_CHARACTER", -76j),
+    "HEAD": ("_CHARACTER", -70j),
     "ACCESSORIES": ("HEAD", 10 - 192j),
     "BROW L": ("HEAD", -32 - 150j), "BROW R": ("HEAD", 18 - 146j),
     "EAR l": ("HEAD", -36 - 162j), "EAR r": ("HEAD", 36 - 157j),

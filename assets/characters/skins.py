@@ -78,14 +78,15 @@ def sheet(name):
 
 
 def capsule(radius, length, colour):
-    return f'<rect x="{-radius}" y="{-radius}" width="{2 * radius}" height="{length + 2 * radius}" rx="{radius}" {colour}/>'
+    width = 2 * radius
+    return f'<rect x="{-radius}" y="{-radius}" width="{width}" height="{length + width}" rx="{radius}" {colour}/>'
 
 
 def lower_limb(radius, length, colour):
     """A capsule with no outline round its top, so that it melts into the limb above at any angle."""
     return (f'<path d="M{-radius} 1V{length}a{radius} {radius} 0 0 0 {2 * radius} 0V1" {colour}/>'
-            f'<circle r="{radius - 1}" fill="{colour.fill}"/><rect x="{1 - radius}" width="{2 * radius - 2}" height="3" '
-            f'fill="{colour.fill}"/>')
+            f'<circle r="{radius - 1}" fill="{colour.fill}"/>'
+            f'<rect x="{1 - radius}" width="{2 * radius - 2}" height="3" fill="{colour.fill}"/>')
 
 
 def limbs(animal):
@@ -119,7 +120,8 @@ def eyelid(name, head, state, side):
     mask = f"{name}-{state}{side}"
     lid = f'<mask id="{mask}"><path d="{cover}" fill="#fff" {on_eye(side)}/></mask><g mask="url(#{mask})">{head}</g>'
     lash = f'<path d="M0 0l5-3M-2-3l4-4" transform="translate({lashes})" stroke-width="1.8"/>'
-    return ((lid if cover else "") + f'<g {on_eye(side)} fill="none" stroke="{animal.lid if cover == SHUT else "#4a2c34"}">'
+    ink = animal.lid if cover == SHUT else "#4a2c34"
+    return ((lid if cover else "") + f'<g {on_eye(side)} fill="none" stroke="{ink}">'
             f'<path d="{rim}" stroke-width="1.2"/><path d="{line}" stroke-width="2.8"/>'
             f'{lash if animal.lashes and lashes else ""}</g>')
 
@@ -137,7 +139,8 @@ def animal_skin(name):
               "head": f'<clipPath id="holes"><path d="M-99-99H99V99H-99Z{holes}" clip-rule="evenodd"/></clipPath>'
                       f'<g clip-path="url(#holes)">{drawn["head"]}</g>'}
     eyes = {**{state: (state, state) for state in LIDS}, "wink": ("open", "happy")}
-    return {**worn(pieces), **{("eyes", state): eyelid(name, drawn["head"], far, -1) + eyelid(name, drawn["head"], near, 1)
+    return {**worn(pieces), **{("eyes", state): eyelid(name, drawn["head"], far, -1) + eyelid(name, drawn["head"],
+                                                                                              near, 1)
                                for state, (far, near) in eyes.items()}}
 
 
@@ -152,10 +155,11 @@ def default_skin():
                      "phone", "phone_ringing", "spoon", "spoon_full"],
             "tool": ["sponge", "coin"], "watch": ["watch"],
             "emote": ["dream", "heart", "idea", "steam", "stars", "notes"]}
-    whites = "".join(f'<g {on_eye(side)}><path d="{SHUT}" fill="#dcdff0"/><ellipse cy="3" rx="16" ry="15" fill="#fff"/></g>'
-                     for side in (-1, 1))
+    white = f'<path d="{SHUT}" fill="#dcdff0"/><ellipse cy="3" rx="16" ry="15" fill="#fff"/>'
+    whites = "".join(f"<g {on_eye(side)}>{white}</g>" for side in (-1, 1))
     # The near end of the table top is repeated between body and arms: legs go under it and paws lie on it.
-    table = ('<clipPath id="near-end"><rect x="-48" y="-80" width="70" height="100"/></clipPath><g clip-path="url(#near-end)">'
+    table = ('<clipPath id="near-end"><rect x="-48" y="-80" width="70" height="100"/></clipPath>'
+             '<g clip-path="url(#near-end)">'
              f'<image href="/images/{TABLE_TOP}.svg" x="-105.5" y="-70.86" width="115" height="130"/></g>')
     return {("whites", "whites"): whites, ("table", "top"): table,
             **{("mouth", shape): drawing for shape, drawing in sheet("mouths").items()},

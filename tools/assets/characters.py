@@ -127,7 +127,8 @@ def attachment(slot, region, cut, corner):
 
 
 def build(folder):
-    names = {drawing: f"{skin}/{slot}/{name}" for skin, pieces in skins().items() for (slot, name), drawing in pieces.items()}
+    names = {drawing: f"{skin}/{slot}/{name}" for skin, pieces in skins().items()
+             for (slot, name), drawing in pieces.items()}
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         batches = pool.map(cut_out, (list(names)[first::BATCHES] for first in range(BATCHES)))
     cuts = {drawing: cut for batch in batches for drawing, cut in batch.items()}
@@ -151,7 +152,8 @@ def build(folder):
 
 
 def update(out):
-    sources = [Path(__file__), IMAGES / f"{TABLE_TOP}.svg", *sorted(SOURCES.glob("*.py")), *sorted(SOURCES.rglob("*.svg"))]
+    sources = [Path(__file__), IMAGES / f"{TABLE_TOP}.svg", *sorted(SOURCES.glob("*.py")),
+               *sorted(SOURCES.rglob("*.svg"))]
     digest = hashlib.sha256(b"".join(source.read_bytes() for source in sources)).hexdigest()
     record = out.parent / f"{out.name}-characters.sha256"
     if record.exists() and record.read_text() == digest and (out / FOLDER / "animal_skeleton.json").exists():

@@ -26,7 +26,8 @@ def pictures():
     found = {}
     for name, outfit in outfits.items():
         for suffix, pose in POSES.items():
-            found[f"_portraits/{name}{suffix}"] = svg(180, 240, f'<g transform="translate(90 236)">{figure(outfit, pose)}</g>')
+            found[f"_portraits/{name}{suffix}"] = svg(180, 240,
+                                                      f'<g transform="translate(90 236)">{figure(outfit, pose)}</g>')
         head = figure(outfit, dict(mouth="grin"), HEAD)
         found[f"_portraits/{name}_head"] = svg(170, 170, f'<g transform="translate(85 239)">{head}</g>')
     return found
