@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "support/cook.h"
+#include "support/waiter.h"
 
 // What holds in all fifteen kitchens.
 
@@ -14,12 +15,13 @@ protected:
         if (!has_recipe(food)) GTEST_SKIP();
     }
 
-    // Puts the order back as it was, and opens its kitchen.
+    // Puts the order back as it was, away from any scene that would save over it.
     void start_over() {
         game.enter("scene_cook");
         game.context().session.game_data = waiting.game_data;
-        enter_kitchen(game, food);
+        remove_file(dish_file());
     }
+    Path dish_file() { return game.engine().folders().temporary / kGuest.dish_picture(); }
 
     const Food food = static_cast<Food>(GetParam());
     const Session waiting = session_with_order({food, 1}, kGuest);
@@ -30,10 +32,12 @@ double opaque_share(const Bitmap& picture) {
     return std::ranges::count(picture.pixels, 255, &Pixel::a) / static_cast<double>(picture.pixels.size());
 }
 
-TEST_P(EveryDish, EachVariantIsCookedByTouchAndHandedOver) {
+TEST_P(EveryDish, EachVariantGoesFromThePaperToTheCounterByTouch) {
     for (int variant = 1; variant <= kVariantCount; ++variant) {
         SCOPED_TRACE(variant);
         start_over();
+        open_restaurant(game);
+        open_paper(game, {food, 1});
         cook(game, {food, variant});
 
         GameData saved = game.saved().game_data;
@@ -42,7 +46,11 @@ TEST_P(EveryDish, EachVariantIsCookedByTouchAndHandedOver) {
         EXPECT_TRUE(saved.guest(kGuest)->min_y);
         EXPECT_EQ(game.times_heard("circle_stars"), 1);
 
-        const Bitmap dish = load_bitmap(game.engine().folders().temporary / kGuest.dish_picture());
+        game.wait(3s);
+        game.show("counter-" + std::to_string(GetParam()));
+        EXPECT_TRUE(game.sees(kGuest.dish_picture()));
+
+        const Bitmap dish = load_bitmap(dish_file());
         ASSERT_FALSE(dish.empty());
         EXPECT_EQ(dish.at(0, 0).a, 0);
         EXPECT_GT(opaque_share(dish), 0.06);
@@ -57,6 +65,7 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
     for (Millis played = 100ms;; played += 900ms) {
         SCOPED_TRACE(played.count());
         start_over();
+        enter_kitchen(game, food);
         pick_variant(game, {food, 1});
         game.after_tick = [this, end = game.engine().now() + played] {
             if (game.engine().now() >= end) throw Interrupted{};
@@ -71,8 +80,11 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
         game.back();
         game.wait(700ms);
         game.up();
-        // The last move may already have been made; there is no quitting then.
-        if (!game.sees("popup_button_thick.png")) break;
+        // There is no quitting once the bell is on its way in.
+        if (!game.sees("popup_button_thick.png")) {
+            EXPECT_TRUE(game.sees("bell_ring.png"));
+            break;
+        }
         std::vector<Sound> sounds;
         for (int channel = 1; channel < channel::kVipMusic; ++channel) {
             sounds.push_back(game.engine().audio().on_channel(channel));
@@ -83,7 +95,7 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
         for (const Sound& sound : sounds)
             EXPECT_FALSE(sound.playing()) << game.engine().audio().sound_id(sound.channel());
         EXPECT_FALSE(game.saved().game_data.taken_orders_array.at(0).finished);
-        EXPECT_FALSE(file_exists(game.engine().folders().temporary / kGuest.dish_picture()));
+        EXPECT_FALSE(file_exists(dish_file()));
     }
 }
 
