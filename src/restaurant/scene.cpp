@@ -27,7 +27,10 @@ void RestaurantScene::did_show() {
     if (settings().push_notifications) context().services->init_notifications();
 }
 
-void RestaurantScene::will_hide() { engine().particles().clean_up(); }
+void RestaurantScene::will_hide() {
+    engine().particles().clean_up();
+    hub_.takings().settle();  // before the next scene reads the progress
+}
 
 void RestaurantScene::on_back_button_pressed() { hub_.hud().home_btn.tap(); }
 

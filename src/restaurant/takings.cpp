@@ -42,13 +42,14 @@ void Takings::send_payment() {
 }
 
 void Takings::land_payment() {
-    if (leveled_up_) return;  // it is settled towards the new level
+    if (settled_) return;
     --in_flight_;
     dial_.add_points(progress_value_);
     context().save_session();
 }
 
 void Takings::settle() {
+    settled_ = true;
     if (credit(game_data(), std::exchange(in_flight_, 0))) flags().progress_full = true;
 }
 
@@ -62,8 +63,8 @@ void Takings::save_as_if_landed() {
 }
 
 void Takings::on_level_up() {
-    if (leveled_up_ || !raise_level(game_data())) return;
-    leveled_up_ = true;
+    if (settled_ || !raise_level(game_data())) return;
+    settle();  // towards the new level
     context().save_session();
     flags().progress_full = true;
     engine().scenes().go_to("scene_map_new");

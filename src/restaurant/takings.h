@@ -28,7 +28,7 @@ private:
     PresentButton& dial_;
     const double progress_value_ = progress_per_payment(game_data().unlocked_levels);
     int in_flight_ = 0;
-    bool leveled_up_ = false;
+    bool settled_ = false;
 };
 
 }  // namespace nuffo

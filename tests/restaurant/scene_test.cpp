@@ -216,15 +216,17 @@ TEST(Rewards, NewFurnitureIsAPresentToOpenAndLaterPiecesAreLocked) {
 TEST(Restaurant, TheStripFillsEveryShapeOfScreen) {
     const std::pair<std::string, Options> screens[] = {
         {"16x9", {}},
-        {"4x3", {.width = 1024, .height = 768, .settings = {"christmas=true", R"(ui_direction="horizontal")"}}},
+        {"4x3", {.width = 1024, .height = 768, .settings = {R"(ui_direction="horizontal")"}}},
         {"21x9", {.width = 1260, .height = 540}},
     };
     for (const auto& [name, options] : screens) {
         Session saved =
             saved_game({{{1}}, {{2}, Stage::paying}, {{3}, Stage::cooked}, {{5}}, {{7}}, {{8}}, {{10}}}, 22);
         for (int i = 0; i < kTableCount; ++i) saved.game_data.tables_array[i].table_decoration = i % 6 + 1;
+        saved.xmas_enabled = name == "4x3";
         Game game(saved, options);
         open_restaurant(game);
+        EXPECT_EQ(game.find_all("christmas_door.png").size(), name == "4x3");
         game.engine().background = {1, 0, 1};
         for (int x = 0; x < kWorldWidth + 200; x += 470) {
             scroll_to(game, x + 240);
