@@ -11,7 +11,7 @@ GLOWS = {
     "lights/glow_3": (75, 75, "#ffd9cf", "#ff4530", 1),
 }
 CONE = """<linearGradient id="fall" x2="0" y2="1">
-<stop stop-color="#ffe58a"/><stop offset=".5" stop-color="#ffd96b" stop-opacity=".5"/>
+<stop stop-color="#ffd95a" stop-opacity=".6"/><stop offset=".5" stop-color="#ffd96b" stop-opacity=".45"/>
 <stop offset="1" stop-color="#ffd96b" stop-opacity="0"/></linearGradient>
 <filter id="soft"><feGaussianBlur stdDeviation="4"/></filter>
 <path d="M100 34H160L250 260H10Z" fill="url(#fall)" filter="url(#soft)"/>"""

@@ -3,6 +3,8 @@
 namespace nuffo {
 namespace {
 
+// Its top carries the decorations bowl, which must not take the touches meant for the books.
+constexpr Vec2 kUnderTheBowl{0, 8};
 constexpr std::string_view kBookShadow = "images/main_scene/shelves/book_shadow.png";
 constexpr std::string_view kItemShadow = "images/main_scene/shelves/shelf_item_shadow.png";
 constexpr PropPiece::Look kUpperShelf[] = {
@@ -51,6 +53,6 @@ private:
 
 }  // namespace
 
-Node& new_cupboard(const Site& site) { return site.group.add<Cupboard>(site.at); }
+Node& new_cupboard(const Site& site) { return site.group.add<Cupboard>(site.at + kUnderTheBowl); }
 
 }  // namespace nuffo

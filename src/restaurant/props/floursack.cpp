@@ -6,12 +6,12 @@ namespace {
 constexpr PropPiece::Look kHoppers[] = {
     {"images/main_scene_bar/flour_sack.png",
      {48, 53},
-     {0, 26},
+     {-45, 26},
      "images/main_scene_bar/flour_sack_shadow.png",
      {45, 18}},
-    {"images/main_scene_bar/basket.png", {75, 53}, {60, 26}, "images/main_scene_bar/basket_shadow.png", {50, 23}},
+    {"images/main_scene_bar/basket.png", {75, 53}, {15, 26}, "images/main_scene_bar/basket_shadow.png", {50, 23}},
 };
-constexpr Vec2 kLowestTray{135, 10};
+constexpr Vec2 kLowestTray{90, 14};
 constexpr int kTrayCount = 3;
 constexpr double kTraySpacing = 8;
 

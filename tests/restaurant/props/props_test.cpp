@@ -2,7 +2,8 @@
 
 #include "components/characters/character.h"
 #include "engine/particles/particles.h"
-#include "support/game.h"
+#include "restaurant/places.h"
+#include "support/waiter.h"
 
 namespace nuffo {
 namespace {
@@ -10,9 +11,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-constexpr double kWorldWidth = 5135;
 const Options kEveryProp{.settings = {R"(ui_direction="horizontal")"}};
-const Options kChristmas{.settings = {"christmas=true"}};
 
 // Every piece of furniture has been won, and the only guest sits beside the vegetable garden.
 Session furnished() {
@@ -39,7 +38,7 @@ public:
     }
     void leave() { enter("scene_menu"); }
 
-    Vec2 at(Vec2 world) { return world + Vec2{find_all("bg/bg_1.png").at(0).bounds.left, kContentCentre.y}; }
+    Vec2 at(Vec2 world) { return world_point(*this, world); }
     int count(std::string_view picture) { return static_cast<int>(find_all(picture).size()); }
     int particles() { return engine().particles().live_count(); }
 
@@ -135,6 +134,8 @@ std::pair<bool, bool> touch(Visitor& child, const Toy& toy) {
     child.down(child.centre_of(toy.picture) + toy.off_centre);
     const bool seen = child.wait_until([&] { return appearance() != before; }, 300ms);
     child.up();
+    child.wait(350ms);
+    child.show("toy_" + Path(toy.picture).stem().string());
     const auto is_its_sound = [&](const std::string& id) { return id.starts_with(toy.sound); };
     return {toy.sound.empty() || std::ranges::any_of(child.names("sound"), is_its_sound), seen};
 }
@@ -232,7 +233,8 @@ TEST(Props, ToolsKeepTheFingerFlyHomeAndFallSilentWhenLeft) {
         EXPECT_EQ(child.times_heard("on_floor"), tool.knocks);
 
         child.down(child.centre_of(tool.picture));
-        child.wait(3s);
+        child.slide(home + Vec2{60, -20}, 1s);
+        child.show("tool_" + Path(tool.picture).stem().string());
         child.leave();
         EXPECT_THAT(child.playing(), Not(Contains(tool.sound)));
         child.up();
@@ -332,14 +334,16 @@ TEST(Props, RubbingDrawsThePictureAndItLastsForTheRun) {
     Visitor child(furnished());
     const Vec2 slate{1163, 0};
     const Vec2 finger = slate + Vec2{-8, 58};
-    const auto drawing = [&] { return child.look(Rect::around(child.at(slate), {50, 36})); };
+    const auto drawing = [&] { return child.look(Rect::around(child.at(slate + Vec2{10, 0}), {30, 36})); };
     const auto rub = [&](int strokes) {
         for (int i = 0; i < strokes; ++i) child.move(child.at(finger) + Vec2{i % 2 * 3.0, 0});
     };
     child.look_at(1167);
     const auto blank = drawing();
 
-    child.carry("main_scene_chalk.png", finger + Vec2{0, 80});
+    child.down(child.centre_of("main_scene_chalk.png"));
+    child.wait(200ms);
+    child.move(child.at(finger + Vec2{0, 80}));
     EXPECT_FALSE(child.heard("chalk_write"));
     rub(200);
     child.show("props_chalk_half");
@@ -464,6 +468,8 @@ TEST(Props, TheReceiptUnrollsOnlyOnceAndTheFondueSplashes) {
     child.tap("chocolate_UntitledSheet.png");
     EXPECT_TRUE(child.heard("VIP_cake_chocolate"));
     EXPECT_EQ(child.particles(), 20);
+    child.wait(250ms);
+    child.show("toy_fondue");
 }
 
 TEST(Props, APaintingFollowsTheFingerWithinItsLimitAndSwingsUpright) {
@@ -493,12 +499,11 @@ TEST(Props, TheBoatsPassInTurn) {
 
 TEST(Props, EveryLookOfTheStripHasItsPictures) {
     const std::pair<std::string_view, Options> looks[] = {
-        {"usual", {}},
-        {"christmas", kChristmas},
-        {"other", {.width = 1024, .height = 768, .settings = kEveryProp.settings}}};
+        {"usual", {}}, {"christmas", {}}, {"other", {.width = 1024, .height = 768, .settings = kEveryProp.settings}}};
     for (const auto& [name, options] : looks) {
         Session session;
         session.game_data.unlocked_levels = 16;
+        session.xmas_enabled = name == "christmas";
         Visitor child(session, options);
         for (int x = 240; x < kWorldWidth + 240; x += 470) {
             child.look_at(x);
