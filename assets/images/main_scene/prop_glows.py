@@ -1,10 +1,9 @@
-"""The light of the lamps, the bulbs and the fire."""
+"""The light of the lamps and the bulbs."""
 
 from drawing import svg
 
 # Picture: its size, its colour at the centre and further out, and its opacity at the centre.
 GLOWS = {
-    "shine": (215, 178, "#ffffff", "#ffe9c4", 1),
     "lamp_shine": (260, 270, "#fff6c8", "#ffd96b", 0.7),
     "lights/glow_1": (75, 75, "#fff6c8", "#ffc928", 1),
     "lights/glow_2": (75, 75, "#d8f0ff", "#3f9bff", 1),
