@@ -16,6 +16,13 @@ namespace {
 const std::map<Food, void (*)(Game&)> kRecipes = {
     {Food::kTea, cook_tea},
     {Food::kBurgers, cook_burgers},
+    {Food::kPizza, cook_pizza},
+    {Food::kSushi, cook_sushi},
+    {Food::kIcecream, cook_icecream},
+    {Food::kMuffins, cook_muffins},
+    {Food::kPancakes, cook_pancakes},
+    {Food::kSeafood, cook_seafood},
+    {Food::kCakes, cook_cakes},
 };
 
 constexpr std::string_view kConfirmButton = "popup_button_thick.png";
@@ -67,6 +74,10 @@ void pick_variant(Game& game, OrderId dish) {
 
 void follow_recipe(Game& game, Food food) {
     kRecipes.at(food)(game);
+    wait_for_bell(game);
+}
+
+void wait_for_bell(Game& game) {
     await(game, "the decoration shelf", [&] { return dish_picture(game) != nullptr; });
     game.wait(200ms);
 }

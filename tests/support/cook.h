@@ -17,6 +17,8 @@ void enter_kitchen(Game& game, Food food);
 void pick_variant(Game& game, OrderId dish);
 // Makes the game's moves, from the pick until the bell listens.
 void follow_recipe(Game& game, Food food);
+// Waits until the finished dish can be decorated and rung for.
+void wait_for_bell(Game& game);
 // The centre of the dish picture, on the screen.
 Vec2 dish_centre(Game& game);
 // Drags a decoration that is in sight on the shelf to a place measured from `dish_centre`.
