@@ -37,7 +37,7 @@ public:
     // Runs after every tick, outside the engine: it may throw to break a script off.
     Callback after_tick;
 
-    void tick() {
+    virtual void tick() {
         engine_.tick();
         if (after_tick) after_tick();
     }

@@ -28,7 +28,7 @@ private:
 
     Group& back_ = add_group();
     Group& front_ = add_group();
-    MapMascot& mascot_ = front_.add<MapMascot>();
+    MapMascot& mascot_ = front_.add<MapMascot>(wrapper.back());
     VipDeckItem* vip_deck_ = nullptr;
 };
 

@@ -7,25 +7,26 @@ constexpr Vec2 kSize{60, 80};
 
 }  // namespace
 
-MapMascot::MapMascot(Group& parent)
+MapMascot::MapMascot(Group& parent, Node& scroller)
     : GameObject(parent),
+      scroller_(scroller),
       normal_(add<MapFigure>("images/map/nuffo1.png", kSize)),
       happy_(add_picture("images/map/nuffo2.png", kSize)) {
     set_happy(false);
-    listen();
+    on_touch([this](const Touch& event) { touch(event); });
 }
 
-// While he hops, a touch on him drags the map.
-void MapMascot::listen() {
-    on_touch([this](const Touch& touch) {
-        if (!touch.began() || happy_.visible) return;
-        remove_touch();
+void MapMascot::touch(const Touch& touch) {
+    if (hopping_) {
+        scroller_.send_touch(touch);
+    } else if (touch.began() && normal_.visible) {
+        hopping_ = true;
         play_sound("nuffo_jump");
         normal_.jump_animation(0.1, [this] {
-            normal_.visible = !happy_.visible;
-            listen();
+            hopping_ = false;
+            set_happy(happy_.visible);
         });
-    });
+    }
 }
 
 void MapMascot::jump_to(Vec2 place, Callback on_landed) {

@@ -1,0 +1,166 @@
+// Plays every scene at 1280 x 720 and prints what it costs. The unit is one plain blended full-screen layer,
+// measured in the same run. An argument keeps to the scenes whose name holds it.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "engine/display/texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scenes/scenes.h"
+#include "support/cook.h"
+#include "support/waiter.h"
+
+namespace nuffo {
+namespace {
+
+// Drawing every frame would only make the run longer.
+constexpr int kTicksPerDrawnFrame = 3;
+
+template <class Work>
+Millis time_of(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+
+Millis percentile(std::vector<Millis> times, double share) {
+    std::ranges::sort(times);
+    return times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1)));
+}
+
+long peak_megabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+Millis cost_of_a_layer() {
+    constexpr int kLayers = 6;
+    Driver driver;
+    for (int i = 0; i < kLayers; ++i) {
+        const Vec2 size = driver.engine().screen().whole.size();
+        driver.stage().add_picture("images/ui/splash_screen/bg.png", size, kContentCentre).alpha = 0.5;
+    }
+    std::vector<Millis> times(200);
+    for (Millis& time : times) time = time_of([&] { driver.engine().renderer().draw_unseen(); });
+    return percentile(times, 0.5) / kLayers;
+}
+
+// A game that draws as it would in a window, and keeps the time that its frames take.
+class TimedGame : public Game {
+public:
+    explicit TimedGame(const Session& saved) : Game(saved) { engine().renderer().draw_unseen(); }
+
+    void tick() override {
+        const std::string before = scene();
+        const Millis logic = time_of([this] { Game::tick(); });
+        if (scene() != before) {
+            frames.clear();
+            logic_time = {};
+            ticks = 0;
+            entry = logic + draw();
+        } else if (logic_time += logic; ++ticks % kTicksPerDrawnFrame == 0) {
+            frames.push_back(logic + draw());
+        }
+    }
+
+    // All since the last change of scene.
+    Millis entry{};
+    Millis logic_time{};
+    int ticks = 0;
+    std::vector<Millis> frames;
+
+private:
+    Millis draw() {
+        return time_of([this] { engine().renderer().draw_unseen(); });
+    }
+};
+
+// Every seat taken, and everything unlocked.
+Session full_house() {
+    Session session = session_with_order({Food::kTea, 1});
+    session.game_data.unlocked_levels = kLastLevel - 1;
+    session.game_data.taken_orders_array.clear();
+    int animal = 0;
+    for (TableRecord& table : session.game_data.tables_array) {
+        for (auto& seat : table.characters) {
+            seat = SeatRecord{.animal_id = animal % kAnimalCount + 1,
+                              .hat_id = ++animal,
+                              .minigame_id = {Food::kPizza, 1},
+                              .time_to_finish = 120,
+                              .uuid = std::to_string(animal)};
+        }
+    }
+    return session;
+}
+
+class Table {
+public:
+    explicit Table(std::string filter) : filter_(std::move(filter)), layer_(cost_of_a_layer()) {
+        fmt::print("One layer takes {:.2f} ms; an empty window with one picture takes {} MB.\n\n", layer_.count(),
+                   peak_megabytes());
+        fmt::print("{:<22}{:>14}{:>14}{:>10}{:>14}{:>10}\n", "scene", "median frame", "99 in 100", "in ms",
+                   "logic speed", "entry");
+    }
+
+    void add(const std::string& name, const Session& saved, const std::function<void(TimedGame&)>& play) const {
+        if (name.find(filter_) == name.npos) return;
+        TimedGame game(saved);
+        play(game);
+        const Millis slow = percentile(game.frames, 0.99);
+        fmt::print("{:<22}{:>7.1f} layers{:>7.1f} layers{:>10.1f}{:>12.0f} x{:>7.0f} ms\n", name,
+                   percentile(game.frames, 0.5) / layer_, slow / layer_, slow.count(),
+                   kTick * game.ticks / game.logic_time, game.entry.count());
+        std::fflush(stdout);
+    }
+
+private:
+    std::string filter_;
+    Millis layer_;
+};
+
+// Goes along the whole strip, and then stays where frames cost most.
+void watch_busiest_view(TimedGame& game) {
+    open_restaurant(game);
+    const auto watch = [&](double x, Millis time) {
+        scroll_to(game, x);
+        game.frames.clear();
+        game.wait(time);
+        return percentile(game.frames, 0.5);
+    };
+    scroll_to(game, -1e4);
+    std::pair<Millis, double> busiest{};
+    for (double x = view_centre(game); x < view_centre(game) + 300; x += 250) {
+        busiest = std::max(busiest, {watch(x, 500ms), x});
+    }
+    watch(busiest.second, 15s);
+}
+
+void measure(const std::string& filter) {
+    const Table table(filter);
+    table.add("title", {}, [](TimedGame& game) { game.wait(15s); });
+    table.add("map", full_house(), [](TimedGame& game) {
+        game.enter("scene_map_new");
+        for (int i = 0; i < 4; ++i) {
+            game.wait(3s);
+            game.drag({100, 300}, {300, 300}, 150ms);
+        }
+    });
+    table.add("restaurant, busiest", full_house(), watch_busiest_view);
+    for (int number = 1; number <= kFoodCount; ++number) {
+        const OrderId dish{static_cast<Food>(number), 1};
+        table.add(cooking_scene_name(dish.food), session_with_order(dish), [dish](TimedGame& game) {
+            enter_kitchen(game, dish.food);
+            pick_variant(game, dish);
+            follow_recipe(game, dish.food);
+            decorate(game, decor::kSpoon, {});
+            ring_bell(game);
+        });
+    }
+    fmt::print("\nPeak memory: {} MB.\n", peak_megabytes());
+}
+
+}  // namespace
+}  // namespace nuffo
+
+int main(int argc, char** argv) { nuffo::measure(argc > 1 ? argv[1] : ""); }
