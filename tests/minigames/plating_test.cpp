@@ -1,6 +1,6 @@
 #include "support/cooking_test.h"
 
-// The games in which pieces are laid on a plate: pancakes, seafood and cakes; their shakers; and the dishes' top edges.
+// The games in which pieces are laid on a plate, their shakers, and the top edges of foods 9 to 15.
 
 namespace nuffo {
 namespace {
@@ -39,6 +39,26 @@ INSTANTIATE_TEST_SUITE_P(Each, TopEdge,
                                          TopEdges{Food::kPancakes, {-58, -74.5, -74.5, -74.5, -82.5}},
                                          TopEdges{Food::kSeafood, {-38, -49, -31.5, -34, -36.5}},
                                          TopEdges{Food::kCakes, {-55, -55, -55, -55, -55}}));
+
+using Sushi = Cooking<Food::kSushi>;
+
+TEST_F(Sushi, HalvesOnTheEdgeOfTheSmallCoreGlideAndTheChopsticksMakeRoomForTheBell) {
+    constexpr Vec2 kPlate{269, 223};
+    start(2100ms);
+    const Vec2 knife = game.centre_of("knife.png");
+    game.down(knife);
+    for (const double x : {50, -50, 50, -50, 50, -50}) game.move(knife + Vec2{x, 0});
+    game.up();
+    game.wait(1100ms);
+    carry(game, "cutted.png", kPlate + Vec2{0, 25});
+    EXPECT_FALSE(game.heard("circle_stars"));
+    game.wait(900ms);
+    EXPECT_EQ(game.centre_of("cutted.png").y, kPlate.y);
+
+    EXPECT_TRUE(game.sees("sticks.png"));
+    wait_for_bell(game);
+    EXPECT_FALSE(game.sees("sticks.png"));
+}
 
 using Pancakes = Cooking<Food::kPancakes>;
 
