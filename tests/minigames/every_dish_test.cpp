@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "engine/audio/audio.h"
 #include "support/cook.h"
 #include "support/waiter.h"
@@ -9,12 +12,18 @@ namespace {
 
 constexpr CharacterId kGuest{3};
 
+// The seat's `min_y` for each variant, as the recipes cook it.
+const std::map<Food, std::array<double, kVariantCount>> kTopEdges = {
+    {Food::kSmoothie, {-77.4, -75.4, -81.4, -98.4, -89.4}},
+    {Food::kTacos, {-25, -25, -25, -25, -25}},
+    {Food::kSpaghetti, {-25, -25, -25, -25, -25}},
+    {Food::kFries, {-35, -14, 0, -18, -26}},
+    {Food::kBbq, {-20, -20, -20, -20, -20}},
+    {Food::kCoffee, {-9, -22, -20, -17, -40}},
+};
+
 class EveryDish : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        if (!has_recipe(food)) GTEST_SKIP();
-    }
-
     // Puts the order back as it was, away from any scene that would save over it.
     void start_over() {
         game.enter("scene_cook");
@@ -43,7 +52,10 @@ TEST_P(EveryDish, EachVariantGoesFromThePaperToTheCounterByTouch) {
         GameData saved = game.saved().game_data;
         EXPECT_TRUE(saved.taken_orders_array.at(0).finished);
         EXPECT_TRUE(saved.guest(kGuest)->has_cooked);
-        EXPECT_TRUE(saved.guest(kGuest)->min_y);
+        ASSERT_TRUE(saved.guest(kGuest)->min_y);
+        if (kTopEdges.contains(food)) {
+            EXPECT_NEAR(*saved.guest(kGuest)->min_y, kTopEdges.at(food)[variant - 1], 0.01);
+        }
         EXPECT_EQ(game.times_heard("circle_stars"), 1);
 
         game.wait(3s);

@@ -14,14 +14,13 @@ namespace nuffo {
 namespace {
 
 const std::map<Food, void (*)(Game&)> kRecipes = {
-    {Food::kTea, cook_tea},
-    {Food::kBurgers, cook_burgers},
-    {Food::kPizza, cook_pizza},
-    {Food::kSushi, cook_sushi},
-    {Food::kIcecream, cook_icecream},
-    {Food::kMuffins, cook_muffins},
-    {Food::kPancakes, cook_pancakes},
-    {Food::kSeafood, cook_seafood},
+    {Food::kTea, cook_tea},           {Food::kSmoothie, cook_smoothie},
+    {Food::kTacos, cook_wrap},        {Food::kSpaghetti, cook_spaghetti},
+    {Food::kFries, cook_fries},       {Food::kBbq, cook_bbq},
+    {Food::kCoffee, cook_coffee},     {Food::kBurgers, cook_burgers},
+    {Food::kPizza, cook_pizza},       {Food::kSushi, cook_wrap},
+    {Food::kIcecream, cook_icecream}, {Food::kMuffins, cook_muffins},
+    {Food::kPancakes, cook_pancakes}, {Food::kSeafood, cook_seafood},
     {Food::kCakes, cook_cakes},
 };
 
@@ -40,8 +39,6 @@ const DishPicture* dish_picture(Game& game) {
 }
 
 }  // namespace
-
-bool has_recipe(Food food) { return kRecipes.contains(food); }
 
 Session session_with_order(OrderId dish, CharacterId guest) {
     constexpr double kPatience = 1000;

@@ -6,8 +6,6 @@
 
 namespace nuffo {
 
-bool has_recipe(Food food);
-
 // A saved game in which one guest waits for this dish, as order 1.
 Session session_with_order(OrderId dish, CharacterId guest = {3});
 // Goes straight to the kitchen for order 1, as a tap on its paper would.

@@ -61,7 +61,7 @@ public:
 
 private:
     void on_cancel() override {
-        if (loops != 0) stop();
+        if (loops != 0 && !dying_away) stop();
     }
 };
 

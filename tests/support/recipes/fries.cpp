@@ -1,0 +1,22 @@
+#include "support/recipes/recipes.h"
+
+namespace nuffo {
+
+void cook_fries(Game& game) {
+    game.wait(1100ms);
+    game.show("fries-1-raw");
+    press_button(game, "preparation/off.png");
+    game.wait(2s);
+    game.show("fries-2-frying");
+    wait_for_sound(game, "success_playful");
+    game.wait(1100ms);
+
+    game.down(game.centre_of("frying_done.png"));
+    game.slide(game.centre_of("pack_bg.png") - Vec2{0, 70}, 1s);
+    game.show("fries-3-lifted");
+    game.up();
+    game.wait(1800ms);
+    game.show("fries-4-seasoning");
+}
+
+}  // namespace nuffo
