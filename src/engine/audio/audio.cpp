@@ -60,6 +60,7 @@ public:
     bool paused = false;
 
 private:
+    // A loop that is already dying away may finish doing so.
     void on_cancel() override {
         if (loops != 0 && !dying_away) stop();
     }
