@@ -82,6 +82,8 @@ void Bitmap::unpremultiply() {
 }
 
 Bitmap load_bitmap(const std::string& file) {
+    // The decoders must not be started by two threads at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return measure_bitmap(file) ? Bitmap::from_surface(IMG_Load(file.c_str())) : Bitmap{};
 }
 

@@ -140,6 +140,20 @@ TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
     EXPECT_EQ(test_.engine().renderer().draw_calls(), 1);
 }
 
+TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
+    Node* const layers[] = {
+        &stage_.add_picture("images/ui/splash_screen/bg.png", {704, 360}, {233.3, 161.7}),
+        &stage_.add_rect({200, 150}, {100.2, 90}, kBlue.with_alpha(0.5)),
+        &stage_.add_picture("images/map/restaurant.png", {630, 340}, {250, 150}),
+        &stage_.add<Container>(Vec2{150, 150}, Vec2{400, 200}).add_picture("images/map/palm.png", {240, 290})};
+    layers[2]->scale.x = -1;
+    const Bitmap cut = test_.screenshot();
+    // What is turned, however little, is painted whole.
+    for (Node* layer : layers) layer->rotation = 1e-6;
+    const Bitmap whole = test_.screenshot();
+    for (std::size_t i = 0; i < cut.pixels.size(); ++i) ASSERT_THAT(cut.pixels[i], IsAbout(whole.pixels[i])) << i;
+}
+
 TEST_F(Drawing, APointOfTheScreenCanBeSampled) {
     stage_.add_rect({4, 4}, {300, 40}, kBlue);
     std::optional<Color> seen;

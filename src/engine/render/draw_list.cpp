@@ -2,6 +2,7 @@
 
 #include "engine/display/snapshot.h"
 #include "engine/display/texture.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/renderer.h"
 
 namespace nuffo {
@@ -21,6 +22,14 @@ Quad part_of(const Quad& quad, const Rect& whole, const Rect& part) {
         corner = lerp(lerp(quad[0], quad[1], share.x), lerp(quad[3], quad[2], share.x), share.y);
     }
     return result;
+}
+
+bool is_upright(const Quad& quad) {
+    return quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
+}
+
+DrawList::Mixing mixing_for(Blend blend) {
+    return blend == Blend::multiply ? DrawList::Mixing::multiply : DrawList::Mixing::over;
 }
 
 DrawList::Vertex vertex(Vec2 at, Vec2 uv, Pixel color) {
@@ -85,37 +94,19 @@ void DrawList::quad(const Quad& corners, const Paint& paint) {
     std::ranges::transform(corners, placed.begin(), [this](Vec2 corner) { return transform_.apply(corner); });
     if (!bounds_of(placed).overlaps(clip_->area)) return;
 
-    GpuTexture& texture = renderer_.on_gpu(paint.texture);
-    Rect region = paint.region;
-    if (!paint.effect && !paint.repeats && !region.is_nothing()) {
-        region = region.intersected(texture.filled);
-        if (region.is_nothing()) return;
-        if (region != paint.region) placed = part_of(placed, paint.region, region);
-    }
-
-    const Pixel color = vertex_color(paint.color, paint.blend);
-    const bool covers = texture.opaque && color.a == 255 && !paint.effect && clip_->masks.empty();
-    extend_batch({.texture = &texture,
-                  .clip = clip_,
-                  .mixing = paint.blend == Blend::multiply ? Mixing::multiply
-                            : covers                       ? Mixing::replace
-                                                           : Mixing::over,
-                  .effect = paint.effect,
-                  .repeats = paint.repeats,
-                  .smooth = paint.shrunk || (paint.effect && paint.effect->program->blurs)},
-                 6);
-    const Quad uv = corners_of(region);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(placed[corner], uv[corner], color));
+    const Style style{.clip = clip_,
+                      .mixing = mixing_for(paint.blend),
+                      .effect = paint.effect,
+                      .repeats = paint.repeats,
+                      .smooth = paint.shrunk || (paint.effect && paint.effect->program->blurs)};
+    items_.push_back({paint.texture, style, placed, paint.region, vertex_color(paint.color, paint.blend)});
 }
 
 void DrawList::triangles(std::span<const Corner> corners, Color color, Blend blend) {
-    if (color.a <= 0) return;
-    extend_batch({.texture = &renderer_.on_gpu(nullptr),
-                  .clip = clip_,
-                  .mixing = blend == Blend::multiply ? Mixing::multiply : Mixing::over},
-                 static_cast<int>(corners.size()));
+    if (color.a <= 0 || corners.empty()) return;
+    Item& item = items_.emplace_back(Item{nullptr, {.clip = clip_, .mixing = mixing_for(blend)}});
     for (const Corner& corner : corners) {
-        vertices_.push_back(vertex(transform_.apply(corner.at), {}, vertex_color(color, blend, corner.opacity)));
+        item.triangles.push_back(vertex(transform_.apply(corner.at), {}, vertex_color(color, blend, corner.opacity)));
     }
 }
 
@@ -131,11 +122,66 @@ Pixel DrawList::vertex_color(Color color, Blend blend, double opacity) const {
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::add ? 0 : 1)};
 }
 
-void DrawList::extend_batch(const Style& style, int vertex_count) {
-    if (batches_.empty() || batches_.back().style != style) {
-        batches_.push_back({style, static_cast<int>(vertices_.size()), 0});
+// Works from front to back, since only then is it known what is hidden, and turns the result round.
+void DrawList::finish() {
+    std::vector<Texture*> textures;
+    for (const Item& item : items_) textures.push_back(item.texture);
+    renderer_.load_all(std::move(textures));
+
+    Occlusion occlusion(view(), pixels_per_unit_);
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        const std::size_t before = vertices_.size();
+        emit(*item, occlusion);
+        if (vertices_.size() == before) continue;
+        if (batches_.empty() || batches_.back().style != item->style) batches_.push_back({item->style});
+        batches_.back().count += static_cast<int>(vertices_.size() - before);
     }
-    batches_.back().count += vertex_count;
+    std::ranges::reverse(vertices_);
+    std::ranges::reverse(batches_);
+}
+
+void DrawList::emit(Item& item, Occlusion& occlusion) {
+    Style& style = item.style;
+    style.texture = &renderer_.on_gpu(item.texture);
+    if (!item.triangles.empty()) {
+        vertices_.insert(vertices_.end(), item.triangles.begin(), item.triangles.end());
+        return;
+    }
+    const Coverage& coverage = style.texture->coverage;
+    if (!style.effect && !style.repeats) {
+        const Rect filled = item.region.intersected(coverage.filled);
+        if (filled.is_nothing()) return;
+        if (filled != item.region) item.corners = part_of(item.corners, item.region, filled);
+        item.region = filled;
+    }
+    if (item.hides_where_opaque() && coverage.all_opaque()) style.mixing = Mixing::replace;
+
+    const Rect area = bounds_of(item.corners).intersected(style.clip->area);
+    if (is_upright(item.corners) && occlusion.is_worth_cutting(area)) return emit_visible_parts(item, area, occlusion);
+    emit_quad(item.corners, item.region, item.color);
+}
+
+void DrawList::emit_visible_parts(const Item& item, const Rect& area, Occlusion& occlusion) {
+    const Vec2 scale = item.region.size() / (item.corners[2] - item.corners[0]);
+    const Transform to_uv = Transform::of(item.region.top_left() - item.corners[0] * scale, 0, scale);
+    const auto cover_of = [&](const Rect& part) {
+        if (item.style.mixing == Mixing::replace) return Cover::opaque;
+        if (item.style.effect || item.style.repeats) return Cover::mixed;
+        const Cover cover = item.style.texture->coverage.of(to_uv.bounds_of(part));
+        return cover == Cover::opaque && !item.hides_where_opaque() ? Cover::mixed : cover;
+    };
+    for (const Rect& part : occlusion.visible_parts(area, cover_of)) {
+        emit_quad(corners_of(part), Rect::at(to_uv.apply(part.top_left()), part.size() * scale), item.color);
+    }
+}
+
+void DrawList::emit_quad(const Quad& corners, const Rect& region, Pixel color) {
+    const Quad uv = corners_of(region);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(corners[corner], uv[corner], color));
+}
+
+bool DrawList::Item::hides_where_opaque() const {
+    return color.a == 255 && style.mixing != Mixing::multiply && !style.effect && style.clip->masks.empty();
 }
 
 }  // namespace nuffo

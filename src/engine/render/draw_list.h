@@ -8,10 +8,11 @@
 namespace nuffo {
 
 class Node;
+class Occlusion;
 class Renderer;
 
-// One picture's worth of triangles, gathered from a display tree: what lies outside the view is left out,
-// and neighbours that are drawn alike form one batch.
+// One picture's worth of triangles, gathered from a display tree: what lies outside the view, is hidden
+// or is clear is left out, and neighbours that are drawn alike form one batch.
 class DrawList : private Canvas {
 public:
     struct Vertex {
@@ -42,19 +43,32 @@ public:
     };
     struct Batch {
         Style style;
-        int first;
-        int count;
+        int count = 0;  // of vertices
     };
 
     DrawList(Renderer& renderer, const Rect& view, double pixels_per_unit);
 
     void add(const Node& node) { add(node, {}, 1, clips_.front()); }
+    // Turns what was added into vertices and batches.
+    void finish();
 
     const Rect& view() const { return clips_.front().area; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    // A quad, or a run of plain triangles.
+    struct Item {
+        Texture* texture;
+        Style style;
+        Quad corners{};
+        Rect region{};
+        Pixel color{};
+        std::vector<Vertex> triangles{};
+
+        bool hides_where_opaque() const;
+    };
+
     void add(const Node& node, const Transform& outer, double outer_alpha, const Clip& outer_clip);
     const Clip& masked(const Clip& clip, GpuTexture& texture, const Transform& place, const Rect& rect);
     const Clip& confined(const Clip& clip, const Transform& place, const Rect& rect);
@@ -64,11 +78,14 @@ private:
     double pixels_per_unit() const override;
 
     Pixel vertex_color(Color color, Blend blend, double opacity = 1) const;
-    void extend_batch(const Style& style, int vertex_count);
+    void emit(Item& item, Occlusion& occlusion);
+    void emit_visible_parts(const Item& item, const Rect& area, Occlusion& occlusion);
+    void emit_quad(const Quad& corners, const Rect& region, Pixel color);
 
     Renderer& renderer_;
     double pixels_per_unit_;
     std::deque<Clip> clips_;
+    std::vector<Item> items_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 

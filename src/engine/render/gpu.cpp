@@ -106,22 +106,16 @@ GpuProgram build_program(const EffectProgram* effect, int mask_count) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(Bitmap pixels, std::shared_ptr<TextureBin> bin)
-    : width(pixels.width), height(pixels.height), opaque(!pixels.empty()), bin_(std::move(bin)) {
-    Rect texels = Rect::nothing();
-    for (int y = 0; y < height; ++y) {
-        const Pixel* row = &pixels.at(0, y);
-        opaque = opaque && std::all_of(row, row + width, [](Pixel pixel) { return pixel.a == 255; });
-        int left = 0;
-        int right = width;
-        while (left < right && row[left].a == 0) ++left;
-        while (left < right && row[right - 1].a == 0) --right;
-        if (left < right) texels = texels.united({1.0 * left, 1.0 * y, 1.0 * right, y + 1.0});
-    }
-    // Filtering lets a texel reach into its neighbours.
-    filled = Transform::of({}, 0, {1.0 / width, 1.0 / height}).bounds_of(texels.grown(2));
-    if (!opaque) pixels.premultiply();
-    create(pixels.pixels.data());
+PreparedPicture::PreparedPicture(Bitmap picture) : pixels(std::move(picture)), coverage(pixels) {
+    pixels.premultiply();
+}
+
+GpuTexture::GpuTexture(PreparedPicture picture, std::shared_ptr<TextureBin> bin)
+    : width(picture.pixels.width),
+      height(picture.pixels.height),
+      coverage(std::move(picture.coverage)),
+      bin_(std::move(bin)) {
+    create(picture.pixels.pixels.data());
 }
 
 GpuTexture::GpuTexture(int width, int height, std::shared_ptr<TextureBin> bin)

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/geometry.h"
-#include "platform/bitmap.h"
+#include "engine/render/coverage.h"
 
 namespace nuffo {
 
@@ -17,10 +16,18 @@ inline constexpr int kMostMasks = 3;
 // Textures may end while another drawing context is current, so their names wait here for their own.
 using TextureBin = std::vector<unsigned>;
 
+// A picture made ready for the device, on any thread: premultiplied, and with its coverage known.
+struct PreparedPicture {
+    explicit PreparedPicture(Bitmap picture);
+
+    Bitmap pixels;
+    Coverage coverage;
+};
+
 // A texture on the graphics device, with premultiplied alpha.
 class GpuTexture {
 public:
-    GpuTexture(Bitmap pixels, std::shared_ptr<TextureBin> bin);
+    GpuTexture(PreparedPicture picture, std::shared_ptr<TextureBin> bin);
     // One to draw into.
     GpuTexture(int width, int height, std::shared_ptr<TextureBin> bin);
     GpuTexture(const GpuTexture&) = delete;
@@ -31,8 +38,7 @@ public:
 
     const int width;
     const int height;
-    Rect filled{0, 0, 1, 1};  // in shares of the texture; all outside it is transparent
-    bool opaque = false;
+    Coverage coverage;
 
 private:
     void create(const Pixel* pixels);

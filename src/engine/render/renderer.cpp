@@ -2,12 +2,17 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "platform/window.h"
 
 namespace nuffo {
 namespace {
+
+constexpr std::size_t kMostDecoders = 6;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -40,7 +45,7 @@ Renderer::Renderer(Engine& engine, Window* window)
     : engine_(engine),
       own_window_(window ? nullptr : Window::unseen()),
       window_(current(window ? *window : *own_window_)),
-      white_(Bitmap{1, 1, {{255, 255, 255, 255}}}, bin_) {
+      white_(PreparedPicture({1, 1, {{255, 255, 255, 255}}}), bin_) {
     glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DITHER);
     for (const GLuint attribute : {GpuProgram::kPosition, GpuProgram::kUv, GpuProgram::kColor}) {
@@ -112,26 +117,51 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
+    if (warming_.valid()) {
+        if (warming_.wait_for(0ms) != std::future_status::ready) return;
+        PreparedPicture picture = warming_.get();
+        if (const auto texture = warming_texture_.lock(); texture && !texture->gpu_)
+            upload(*texture, std::move(picture));
+    }
     for (const auto& texture : engine_.textures().all()) {
-        if (texture->gpu_ || texture->missing()) continue;
-        on_gpu(texture.get());
+        if (!texture->make_pixels_) continue;
+        warming_texture_ = texture;
+        warming_ = std::async(std::launch::async, [make = texture->make_pixels_] { return PreparedPicture(make()); });
         return;
     }
 }
 
+void Renderer::load_all(std::vector<Texture*> textures) {
+    std::erase_if(textures, [](const Texture* texture) { return !texture || !texture->make_pixels_; });
+    std::ranges::sort(textures, std::greater{}, [](Texture* one) { return std::pair{one->width * one->height, one}; });
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+
+    // The largest go first, and each is uploaded while the others are still being decoded.
+    std::vector<std::promise<PreparedPicture>> pictures(textures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t i = 0; (i = next++) < textures.size();) {
+            pictures[i].set_value(PreparedPicture(textures[i]->make_pixels_()));
+        }
+    };
+    std::vector<std::jthread> decoders;
+    while (decoders.size() < std::min(kMostDecoders, textures.size())) decoders.emplace_back(decode);
+    for (std::size_t i = 0; i < textures.size(); ++i) upload(*textures[i], pictures[i].get_future().get());
+}
+
+void Renderer::upload(Texture& texture, PreparedPicture picture) {
+    if (picture.pixels.empty()) {
+        engine_.report_missing(texture.name);
+        picture = PreparedPicture(Bitmap::blank(1, 1));
+    }
+    texture.gpu_ = std::make_unique<GpuTexture>(std::move(picture), bin_);
+    texture.make_pixels_ = nullptr;
+}
+
 GpuTexture& Renderer::on_gpu(Texture* texture) {
     if (!texture) return white_;
-    if (texture->gpu_) return *texture->gpu_;
-    if (const auto make_pixels = std::exchange(texture->make_pixels_, nullptr)) {
-        Bitmap pixels = make_pixels();
-        if (pixels.empty()) {
-            engine_.report_missing(texture->name);
-            pixels = Bitmap::blank(1, 1);
-        }
-        texture->gpu_ = std::make_unique<GpuTexture>(std::move(pixels), bin_);
-    } else {
-        texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
-    }
+    if (texture->make_pixels_) upload(*texture, PreparedPicture(texture->make_pixels_()));
+    if (!texture->gpu_) texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
     return *texture->gpu_;
 }
 
@@ -151,7 +181,14 @@ Texture& Renderer::refresh(const Snapshot& snapshot) {
     const std::size_t first = std::exchange(snapshot.drawn_, children.size());
     DrawList list(*this, snapshot.extent(), texture.pixels_per_unit);
     for (std::size_t i = first; i < children.size(); ++i) list.add(*children[i]);
+    list.finish();
+
     GpuTexture& target = on_gpu(&texture);
+    const Transform to_uv = mapping(list.view(), kWholeTexture);
+    Rect& filled = target.coverage.filled;
+    if (first == 0) filled = Rect::nothing();
+    for (const auto& vertex : list.vertices())
+        filled = filled.united(to_uv.bounds_of(Rect::around({vertex.x, vertex.y}, {2, 2})));
     submit(list, {&target, pixels_of(target), first == 0 ? std::optional(kTransparent) : std::nullopt});
     return texture;
 }
@@ -159,6 +196,7 @@ Texture& Renderer::refresh(const Snapshot& snapshot) {
 void Renderer::draw_stage(const Rect& view, const Target& target) {
     DrawList list(*this, view, target.viewport.width() / view.width());
     list.add(engine_.stage());
+    list.finish();
     submit(list, target);
 }
 
@@ -180,12 +218,13 @@ void Renderer::submit(const DrawList& list, const Target& target) {
     glVertexAttribPointer(GpuProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
     glVertexAttribPointer(GpuProgram::kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
     glVertexAttribPointer(GpuProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-    for (const DrawList::Batch& batch : list.batches()) {
+    for (int drawn = 0; const DrawList::Batch& batch : list.batches()) {
+        const int start = std::exchange(drawn, drawn + batch.count);
         if (batch.style.clip->area.is_nothing()) continue;
         engine_.dispatch("drawing", [&] {
             with_pixels(to_pixels.bounds_of(batch.style.clip->area), glScissor);
             apply(batch.style, to_clip_space);
-            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+            glDrawArrays(GL_TRIANGLES, start, batch.count);
         });
     }
 }

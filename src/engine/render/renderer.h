@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -28,7 +29,7 @@ public:
     // With straight alpha.
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
-    // Sends one picture that has not been drawn yet to the device, so that it will not hold up a later frame.
+    // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
     void warm_up();
 
     // The content point under a point of the window, given in shares of the window's size.
@@ -45,6 +46,8 @@ private:
         std::optional<Color> clear_to;
     };
 
+    void load_all(std::vector<Texture*> textures);
+    void upload(Texture& texture, PreparedPicture picture);
     // Null gives plain white.
     GpuTexture& on_gpu(Texture* texture);
     Texture& refresh(const Snapshot& snapshot);
@@ -65,6 +68,8 @@ private:
     GpuPrograms programs_;
     GpuTexture white_;
     std::unique_ptr<GpuTexture> unseen_screen_;
+    std::weak_ptr<Texture> warming_texture_;
+    std::future<PreparedPicture> warming_;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;
 };
