@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
 #include "support/cook.h"
+#include "support/player.h"
 #include "support/waiter.h"
 
 namespace nuffo {
@@ -76,24 +77,6 @@ private:
     }
 };
 
-// Every seat taken, and everything unlocked.
-Session full_house() {
-    Session session = session_with_order({Food::kTea, 1});
-    session.game_data.unlocked_levels = kLastLevel - 1;
-    session.game_data.taken_orders_array.clear();
-    int animal = 0;
-    for (TableRecord& table : session.game_data.tables_array) {
-        for (auto& seat : table.characters) {
-            seat = SeatRecord{.animal_id = animal % kAnimalCount + 1,
-                              .hat_id = ++animal,
-                              .minigame_id = {Food::kPizza, 1},
-                              .time_to_finish = 120,
-                              .uuid = std::to_string(animal)};
-        }
-    }
-    return session;
-}
-
 class Table {
 public:
     explicit Table(std::string filter) : filter_(std::move(filter)), layer_(cost_of_a_layer()) {
@@ -139,14 +122,14 @@ void watch_busiest_view(TimedGame& game) {
 void measure(const std::string& filter) {
     const Table table(filter);
     table.add("title", {}, [](TimedGame& game) { game.wait(15s); });
-    table.add("map", full_house(), [](TimedGame& game) {
+    table.add("map", full_house(kLastLevel - 1), [](TimedGame& game) {
         game.enter("scene_map_new");
         for (int i = 0; i < 4; ++i) {
             game.wait(3s);
             game.drag({100, 300}, {300, 300}, 150ms);
         }
     });
-    table.add("restaurant, busiest", full_house(), watch_busiest_view);
+    table.add("restaurant, busiest", full_house(kLastLevel - 1), watch_busiest_view);
     for (int number = 1; number <= kFoodCount; ++number) {
         const OrderId dish{static_cast<Food>(number), 1};
         table.add(cooking_scene_name(dish.food), session_with_order(dish), [dish](TimedGame& game) {

@@ -1,0 +1,174 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/json.h"
+#include "support/cook.h"
+#include "support/loopback_server.h"
+#include "support/player.h"
+#include "support/waiter.h"
+#include "whole_game/trial.h"
+
+namespace nuffo {
+namespace {
+
+// Saves for ever, each time with another scroll position, and writes to `ready` after the first.
+[[noreturn]] void keep_saving(const Path& data, int ready) {
+    Harness game({.data = data});
+    game.start();
+    for (int save = 0;; ++save) {
+        game.context().session.game_data.decoration.last_pos = -(save % 1000);
+        game.context().save_session();
+        if (save == 0 && write(ready, "!", 1) != 1) _exit(1);
+    }
+}
+
+TEST(Damage, AKillInTheMiddleOfASaveLeavesTheOldStateOrTheNew) {
+    const ScratchFolder data;
+    const Session before = full_house(9);
+    Game(before, {.data = data.path()}).start();
+    const auto files = list_files(data.path() / "documents");
+
+    Random random(1);
+    for (int kills = trial_size(20, 1000); kills > 0; --kills) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) keep_saving(data.path(), ends[1]);
+        close(ends[1]);
+        char sign = 0;
+        EXPECT_EQ(read(ends[0], &sign, 1), 1);
+        close(ends[0]);
+        std::this_thread::sleep_for(Millis(random.real(0, 5)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Game next({.data = data.path()});
+        next.start();
+        ASSERT_EQ(next.context().session.game_data.tables_array, before.game_data.tables_array);
+    }
+    EXPECT_EQ(list_files(data.path() / "documents"), files) << "nothing half written is left lying about";
+}
+
+TEST(Damage, AFullDiskLosesNothingAlreadySavedAndTheGameGoesOn) {
+    const OrderId dish{Food::kBurgers, 1};
+    Game game(session_with_order(dish));
+    enter_kitchen(game, dish.food);
+    const auto before = read_file(game.context().session_file());
+
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit no_room{100, room.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &no_room);
+    EXPECT_NO_THROW(cook(game, dish));
+    setrlimit(RLIMIT_FSIZE, &room);
+
+    EXPECT_EQ(read_file(game.context().session_file()), before);
+    EXPECT_EQ(serve_a_meal(game), dish);
+}
+
+void gather_values(Json& value, std::vector<Json*>& values) {
+    values.push_back(&value);
+    if (!value.is_structured()) return;
+    for (Json& inner : value) gather_values(inner, values);
+}
+
+// JSON mostly stays JSON, with a few values of the wrong kind or size; any other text loses or gains bytes.
+std::string garbled(std::string text, Random& random) {
+    static const Json kOddities = Json::parse(R"([null, true, false, 0, -1, 1, 2, 7, 14, 15, 99, 0.5, -1e308, 1e308,
+        2147483648, 9223372036854775807, "", "0", "-3", "1e999", "nan", "x", "../../session.dat", "file:///etc/passwd",
+        "a b\n\u0000c", [], {}, [[]], [null], [1, "x", {}], {"1": {}}])");
+    std::optional<Json> json = parse_json(text);
+    const bool as_json = json && random.chance(0.85);
+    for (int changes = random.integer(1, 6); changes > 0; --changes) {
+        if (as_json) {
+            std::vector<Json*> values;
+            gather_values(*json, values);
+            *random.pick(values) = Json(random.chance(0.8) ? random.pick(kOddities) : *random.pick(values));
+        } else {
+            const auto at = static_cast<std::size_t>(random.integer(0, static_cast<int>(text.size())));
+            text.replace(at, random.integer(0, 12), random.integer(0, 3), static_cast<char>(random.integer(0, 255)));
+        }
+    }
+    return as_json ? json->dump() : text;
+}
+
+// Goes wherever state files and answers are read: the title, the restaurant, a kitchen and its way out.
+void tour(Game& game) {
+    game.start();
+    game.wait(3s);
+    for (const char* scene : {"scene_main", "scene_map_new", "scene_main", "scene_cook_mg1"}) {
+        game.enter(scene);
+        game.wait(2s);
+    }
+    game.back();
+    game.wait(1s);
+    if (game.sees("popup_button_thick.png")) game.tap("popup_button_thick.png");
+    game.wait(3s);
+}
+
+class Fuzz : public testing::TestWithParam<int> {
+protected:
+    // One sound run shows which files are written and which answers are fetched.
+    Fuzz() {
+        Game game(full_house(12), server_.options());
+        serve_a_meal(game);
+        const CharacterId guest = waiting_guests(game).front();
+        take_order(game, guest);
+        tour(game);
+        game.quit();
+        const Path documents = game.engine().folders().documents;
+        for (const std::string& name : list_files(documents)) files_[name] = read_file(documents / name).value();
+        for (const std::string& target : server_.requests()) {
+            const std::string path = target.substr(0, target.find('?'));
+            answers_[path] = server_.sample(path);
+        }
+    }
+
+    void for_each_run(const std::function<void(Random&, Game&)>& damage) {
+        const int runs = trial_size(6, 150);
+        for (const std::uint64_t seed : trial_seeds(GetParam() * runs, runs)) {
+            SCOPED_TRACE(replay_hint(seed));
+            std::fprintf(stderr, "%s\n", replay_hint(seed).c_str());
+            Random random(seed);
+            Game game(server_.options({.width = 480, .height = 320, .seed = seed}));
+            damage(random, game);
+            tour(game);
+            game.screenshot();
+        }
+    }
+
+    LoopbackServer server_;
+    std::map<std::string, std::string> files_;
+    std::map<std::string, Reply> answers_;
+};
+
+TEST_P(Fuzz, GarbledStateFilesBreakNothing) {
+    for_each_run([this](Random& random, Game& game) {
+        for (const auto& [name, content] : files_) {
+            write_file(game.engine().folders().documents / name,
+                       random.chance(0.7) ? garbled(content, random) : content);
+        }
+    });
+}
+
+TEST_P(Fuzz, GarbledAnswersBreakNothing) {
+    for_each_run([this](Random& random, Game& game) {
+        write_file(game.context().session_file(), encode_session(full_house(12)));
+        for (auto [path, reply] : answers_) {
+            if (random.chance(0.4)) reply.body = garbled(reply.body, random);
+            server_.serve(path, reply);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, Fuzz, testing::Range(0, 4));
+
+}  // namespace
+}  // namespace nuffo
