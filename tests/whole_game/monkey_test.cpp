@@ -11,6 +11,9 @@ namespace {
 class SnatchedGame : public Game {
 public:
     using Game::Game;
+    ~SnatchedGame() override {
+        if (std::uncaught_exceptions()) show("dead_end");
+    }
 
     // Lets the player go on for that long, wherever that leaves the finger.
     void snatch_after(Millis time, const Callback& play) {
