@@ -25,7 +25,7 @@ bool step_towards_restaurant(Game& game) {
         return true;
     }
     if (game.scene() == "scene_menu") {
-        tap_if_seen(game, "play_unactive.png");
+        if (!tap_if_seen(game, "sound_off_unactive.png")) tap_if_seen(game, "play_unactive.png");
     } else if (game.scene() == "scene_map_new") {
         if (!tap_if_seen(game, "effects/shine.png")) game.back();
         game.wait(2s);
@@ -37,6 +37,8 @@ bool step_towards_restaurant(Game& game) {
         game.tap("buttons/x.png");
     } else if (game.sees("ui/tray.png")) {
         game.tap(game.centre_of("ui/tray.png") - Vec2{0, 10});
+    } else if (!game.context().session.sound) {
+        game.back();  // the cook goes by ear
     } else {
         return false;
     }

@@ -22,7 +22,7 @@ SeatRecord saved_guest(Game& game, CharacterId guest) {
     throw std::runtime_error("Nobody sits on seat " + std::to_string(guest.number));
 }
 
-// Nothing but the world takes touches up here.
+// Hardly anything but the world takes touches up here.
 Vec2 under_ceiling(Game& game, double x) { return {x, game.engine().screen().area.top + 3}; }
 
 void tap_bubble(Game& game, CharacterId guest, const std::string& icon) {
@@ -75,14 +75,17 @@ void scroll_to(Game& game, double world_x) {
     // Clear of the buttons in either layout.
     const double left = view.left + 45;
     const double right = 280;
+    int drags = 0;
     const auto arrive_or_drag_on = [&] {
         const double way = std::clamp(goal - view_centre(game), left - right, right - left);
         if (std::abs(way) < 0.01) return true;
-        const double from = way > 0 ? right : left;
+        // Every other drag starts further in, in case a prop that keeps its touches hangs under the finger.
+        const double inset = ++drags % 2 ? 0 : 120;
+        const double from = way > 0 ? right - inset : left + inset;
         game.drag(under_ceiling(game, from), under_ceiling(game, from - way), 150ms);
         return false;
     };
-    await(game, "the world to scroll", arrive_or_drag_on, kTick * 40);
+    await(game, "the world to scroll", arrive_or_drag_on, kTick * 60);
 }
 
 void scroll_to_table(Game& game, int table) { scroll_to(game, table_place(table).x); }

@@ -81,8 +81,13 @@ Holdings holdings_on_title(Game& game) {
 }
 
 TEST(WholeGame, HoldsNoMoreAfterManyMealsThanAfterTheFirstFew) {
-    constexpr std::size_t kHeapSlack = 1 << 20;
+    // For the graphics driver's caches, and lists that have grown to their working size.
+    constexpr std::size_t kHeapSlack = 2 << 20;
     Game game(full_house(trial_size(1, kLastLevel - 4)));
+    for (int food = 1; food <= kFoodCount; ++food) {
+        game.enter(cooking_scene_name(static_cast<Food>(food)));
+        game.screenshot();
+    }
     const auto after_meals = [&](int count) {
         for (int meal = 0; meal < count; ++meal) serve_a_meal(game);
         return holdings_on_title(game);
