@@ -113,19 +113,23 @@ void open_paper(Game& game, OrderId dish) {
     const Rect view = game.engine().screen().area;
     const Rect list = game.find("todo_bg.png").value().bounds.intersected(view);
     std::optional<Vec2> paper;
+    // Down the list, and then up it.
+    constexpr int kStrokesToAnEnd = 7;
+    int strokes = 0;
     const auto find_or_scroll_on = [&] {
         for (const Shown& icon : game.find_all(dish.picture())) {
             if (list.grown(-10).contains(icon.bounds.centre())) paper = icon.bounds.centre();
         }
         if (paper) return true;
-        game.down({list.centre().x, view.bottom - 40});
-        game.slide({list.centre().x, view.top + 40});
+        const Vec2 reach{0, (++strokes <= kStrokesToAnEnd ? 1 : -1) * (view.height() / 2 - 40)};
+        game.down(list.centre() + reach);
+        game.slide(list.centre() - reach);
         game.wait(200ms);
         game.up();
         game.wait(1s);
         return false;
     };
-    await(game, "the paper with " + dish.picture(), find_or_scroll_on, kTick * 8);
+    await(game, "the paper with " + dish.picture(), find_or_scroll_on, kTick * 2 * kStrokesToAnEnd);
     game.tap(*paper);
     await(game, "the kitchen", [&] { return game.scene() == cooking_scene_name(dish.food); });
 }
