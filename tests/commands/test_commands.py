@@ -114,6 +114,8 @@ class RealWindow(InScratchFolder):
         time.sleep(0.5)
         self.xdotool("mousemove", 480, 304, "click", 1)
         self.until("the restaurant", lambda: not shows_play_button() and len(self.screen().getcolors(1 << 20)) > 5000)
+        self.until("the guests seated", lambda: self.saved()["game_data"].get("tables_array"))
+        (self.folder / "data/documents/session.dat").unlink()
         self.game.terminate()
         self.assertEqual(self.game.wait(30), 0)
         self.assertTrue(self.saved()["game_data"]["tables_array"])
