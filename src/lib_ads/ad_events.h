@@ -12,15 +12,16 @@ namespace nuffo {
 // The provider name of the maker's own adverts.
 inline constexpr std::string_view kInHouseProvider = "vemora";
 
-enum class AdAction { preload, displayed, clicked, playback_ended, closed };
+// What happened to an advert. "clicked" and "is_loaded" come only from the in-house provider, and nobody acts on them.
+enum class AdAction { preload, displayed, clicked, is_loaded, playback_ended, closed };
 
-// A provider's news about one of its adverts. It travels under one of the four names below:
-// listen<AdEvent>(label, listener, kVideoEvent).
+// A provider's news about one of its adverts, raised afresh for each piece of news. It travels under one of the
+// four names below: listen<AdEvent>(label, listener, kVideoEvent). A banner's news is a BannerEvent.
 struct AdEvent {
     std::string provider{};
     AdAction action = AdAction::preload;
-    bool success = false;  // of a preload; of a playback: watched to its end
-    std::string info{};    // why an interstitial did not fill
+    bool success = false;  // of a preload, or "is_loaded"; of a playback: watched to its end
+    std::string info{};    // why an interstitial did not fill, when the network said
 
     bool operator==(const AdEvent&) const = default;
 };

@@ -1,0 +1,56 @@
+#include "lib_ads/adapters/provider_adapter.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace nuffo {
+namespace {
+
+constexpr std::string_view kUnitNames[] = {"interstitial", "interstitial_video", "rewarded_video", "banner", "panel"};
+constexpr std::string_view kOperationNames[] = {"init",
+                                                "load_interstitial",
+                                                "show_interstitial",
+                                                "load_video",
+                                                "show_video",
+                                                "load_rewarded_video",
+                                                "show_rewarded_video",
+                                                "is_rewarded_video_ready",
+                                                "load_banner",
+                                                "show_banner",
+                                                "hide_banner",
+                                                "destroy_banner",
+                                                "onSystemEvent",
+                                                "test"};
+
+}  // namespace
+
+std::string_view unit_name(AdUnit unit) { return kUnitNames[static_cast<std::size_t>(unit)]; }
+
+std::optional<AdUnit> parse_unit(std::string_view name) {
+    for (std::size_t index = 0; index < std::size(kUnitNames); ++index) {
+        if (kUnitNames[index] == name) return static_cast<AdUnit>(index);
+    }
+    return std::nullopt;
+}
+
+void ProviderAdapter::refuse(AdOperation operation) const {
+    throw std::logic_error(
+        fmt::format("the {} adapter offers no {}", provider(), kOperationNames[static_cast<std::size_t>(operation)]));
+}
+
+void ProviderAdapter::load_interstitial(const AdHook&) { refuse(AdOperation::load_interstitial); }
+void ProviderAdapter::show_interstitial(const AdHook&) { refuse(AdOperation::show_interstitial); }
+void ProviderAdapter::load_video(const AdHook&) { refuse(AdOperation::load_video); }
+void ProviderAdapter::show_video(const AdHook&) { refuse(AdOperation::show_video); }
+void ProviderAdapter::load_rewarded_video(const AdHook&) { refuse(AdOperation::load_rewarded_video); }
+void ProviderAdapter::show_rewarded_video(const AdHook&) { refuse(AdOperation::show_rewarded_video); }
+bool ProviderAdapter::is_rewarded_video_ready(const AdHook&) { refuse(AdOperation::is_rewarded_video_ready); }
+void ProviderAdapter::load_banner(const AdHook&) { refuse(AdOperation::load_banner); }
+void ProviderAdapter::show_banner(const AdHook*) { refuse(AdOperation::show_banner); }
+void ProviderAdapter::hide_banner(const AdHook&) { refuse(AdOperation::hide_banner); }
+void ProviderAdapter::destroy_banner(const AdHook&) { refuse(AdOperation::destroy_banner); }
+void ProviderAdapter::on_system_event(SystemEvent::Type) { refuse(AdOperation::on_system_event); }
+Group& ProviderAdapter::test(Group&, Vec2) { refuse(AdOperation::test); }
+
+}  // namespace nuffo
