@@ -2,6 +2,7 @@
 
 #include "components/characters/character.h"
 #include "engine/particles/particles.h"
+#include "engine/render/renderer.h"
 #include "restaurant/places.h"
 #include "support/waiter.h"
 
@@ -494,6 +495,28 @@ TEST(Props, TheBoatsPassInTurn) {
         child.wait(8s);
         EXPECT_TRUE(child.sees(boat)) << boat;
         child.wait(13500ms);
+    }
+}
+
+// Hides whatever lies wholly outside `view`.
+void hide_outside(Node& node, const Rect& view) {
+    if (!node.bounds().overlaps(view)) {
+        node.visible = false;
+    } else if (Group* group = node.as_group()) {
+        for (Node* child : group->children()) hide_outside(*child, view);
+    }
+}
+
+TEST(Props, WhatIsOffTheScreenCostsNoDrawing) {
+    Visitor child(furnished(), kEveryProp);
+    for (const double x : {240.0, 1400.0, 2600.0, 3300.0, 4900.0}) {
+        child.look_at(x);
+        child.wait(1s);
+        const Bitmap seen = child.screenshot();
+        const int calls = child.engine().renderer().draw_calls();
+        hide_outside(child.stage(), child.engine().screen().whole);
+        EXPECT_EQ(child.screenshot().pixels, seen.pixels) << x;
+        EXPECT_EQ(child.engine().renderer().draw_calls(), calls) << x;
     }
 }
 
