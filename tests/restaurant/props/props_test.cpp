@@ -89,11 +89,13 @@ constexpr Toy kToys[] = {
     {1665, "bush_mini_2.png", "pots_jump", {}, {0, -20}},
     {1985, "main_scene/light.png", "light_o", "light_shine.png", {0, 44}},
     {2080, "shelf_item_3.png", "bottle_jump"},
+    {2080, "shelf_item_4.png", "bottle_jump", {}, {}, true},
     {2172, "plant_1.png", "leaves_fly", "bud_5_closed.png", {}, true},
     {2686, "mini_tables/paint.png", "paint_change"},
     {2686, "roll.png", "paint_change"},
     {2760, "shelves/book_2.png", "book_squeeze", {}, {}, true},
     {2760, "shelf_item_7.png", "bottle_jump", {}, {}, true},
+    {2700, "bush_mini_1.png", "pots_jump", {}, {0, -20}},
     {2820, "pencil_2.png", "pencil_jump"},
     {2820, "cookies_cover.png", "pencil_jump"},
     {2906, "main_scene_bar/plant.png", "bottle_jump"},
@@ -158,6 +160,16 @@ TEST(Props, TheSceneryAnswersInTheOtherDirection) {
         if (toy.only_other_direction) {
             EXPECT_EQ(touch(child, toy), std::pair(true, true)) << toy.picture;
         }
+    }
+}
+
+TEST(Props, AtChristmasTreesStandInThePotsAndHopWithTheirStar) {
+    Session session = furnished();
+    session.xmas_enabled = true;
+    Visitor child(session);
+    for (const double x : {1665.0, 2700.0, 3440.6}) {
+        EXPECT_EQ(touch(child, {x, "christmas_tree.png", "pots_jump", "lights/glow_1.png"}), std::pair(true, true))
+            << x;
     }
 }
 
