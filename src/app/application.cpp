@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "app/scene_table.h"
+#include "devtools/toolbox.h"
 #include "engine/scenes/scenes.h"
 #include "foundation/screen_setup.h"
 #include "foundation/shaders/shaders.h"
@@ -20,6 +21,7 @@ std::string date_text(std::time_t time) {
 }  // namespace
 
 Application::Application(Engine& engine, Settings settings) : Owner(engine), context_(engine, std::move(settings)) {
+    context_.developer_tools = std::make_unique<Toolbox>(context_);
     add_scenes(engine.scenes());
     keep_immersive_mode(*this);
     after("start_app", kStartDelay, [this] { start_app(); });
@@ -29,6 +31,7 @@ void Application::start_app() {
     const Settings& settings = context_.settings;
     fmt::print(stderr, "Xxxxxxxxxxxxx {} {}.{} - {} xxxxxxxxxxxxxX\n", settings.app_name, settings.app_version,
                target_name(settings.target_platform).front(), engine().system().build);
+    context_.developer_tools->start_console();
     listen<ErrorEvent>("error report", [this](const ErrorEvent& error) { context_.analytics.report_error(error); });
     listen_to_banner_changes(*this);
     if (settings.target_platform == Target::kPlay) {

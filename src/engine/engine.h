@@ -44,6 +44,9 @@ public:
     Group& stage() const { return *stage_; }
     Screen& screen() { return screen_; }
     Color background = kBlack;
+    // How physics is drawn: as the game looks, or with the outlines of its bodies over that.
+    enum class PhysicsDrawing { normal, hybrid };
+    PhysicsDrawing physics_drawing = PhysicsDrawing::normal;
 
     Scenes& scenes() const { return *scenes_; }
     Audio& audio() const { return *audio_; }

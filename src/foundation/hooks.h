@@ -72,6 +72,8 @@ class DeveloperTools {
 public:
     virtual ~DeveloperTools() = default;
 
+    // The console for uncaught errors, which every build has; only a debug build writes to it.
+    virtual void start_console() {}
     virtual void add_panel() {}
     virtual void print_on_console(const std::string&, Color) {}
     virtual void add_frame_rate_meter(Group&, Vec2 /*at*/) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/address.h"
+#include "platform/json.h"
 #include "platform/system_facts.h"
 
 namespace nuffo {
@@ -49,6 +50,7 @@ struct Settings {
     bool debug = false;
     bool print_debug = false;
     bool debug_osd = false;
+    bool object_browser = false;  // In a debug build, opens the object browser beside the developer panel.
     bool ads_test_mode = false;
     bool force_simulated_ads = false;
 
@@ -188,6 +190,9 @@ struct BuildChoices {
 
 // Throws std::invalid_argument, with a line for the user, when an override is not valid.
 Settings build_settings(const BuildChoices& choices);
+
+// Every setting under its key, unset ones as null.
+Json settings_to_json(const Settings& settings);
 
 // Applies one "KEY=JSON"; null unsets. Throws std::invalid_argument for an unknown key or a value of the wrong kind.
 void apply_override(Settings& settings, std::string_view assignment);

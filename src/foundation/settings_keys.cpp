@@ -12,6 +12,15 @@ namespace nuffo {
 
 void from_json(const Json& json, Target& target) { target = parse_target(json.get<std::string>()); }
 
+void to_json(Json& json, const Target& target) { json = target_name(target); }
+
+void to_json(Json& json, const Reminder& reminder) {
+    json = {{"alert", reminder.alert},
+            {"category", reminder.category},
+            {"badge", reminder.badge},
+            {"custom", {{"msg", reminder.custom_msg}}}};
+}
+
 void from_json(const Json& json, Reminder& reminder) {
     json.at("alert").get_to(reminder.alert);
     reminder.category = json.value("category", reminder.category);
@@ -44,6 +53,7 @@ constexpr Key kKeys[] = {
     {"debug", &Settings::debug},
     {"print_debug", &Settings::print_debug},
     {"debug_osd", &Settings::debug_osd},
+    {"object_browser", &Settings::object_browser},
     {"ads_test_mode", &Settings::ads_test_mode},
     {"force_simulated_ads", &Settings::force_simulated_ads},
     {"design_game_width", &Settings::design_game_width},
@@ -158,7 +168,25 @@ void assign(std::optional<T>& setting, const Json& value) {
     setting = value.is_null() ? std::nullopt : std::optional(value.get<T>());
 }
 
+template <class T>
+Json as_json(const T& setting) {
+    return setting;
+}
+
+template <class T>
+Json as_json(const std::optional<T>& setting) {
+    return setting ? Json(*setting) : Json();
+}
+
 }  // namespace
+
+Json settings_to_json(const Settings& settings) {
+    Json all = Json::object();
+    for (const Key& key : kKeys) {
+        std::visit([&](auto member) { all[std::string(key.name)] = as_json(settings.*member); }, key.member);
+    }
+    return all;
+}
 
 // A value may be a secret, so no message repeats it.
 void apply_override(Settings& settings, std::string_view assignment) {

@@ -53,7 +53,7 @@ Handle Owner::on_key(std::string_view label, std::function<bool(const KeyEvent&)
 
 Handle Owner::subscribe(std::string_view name, const std::type_info& type, std::string_view label,
                         std::function<bool(const void*)> listener) {
-    const auto binding = std::make_shared<EventBus::Listener>(std::string(label), type, std::move(listener));
+    const auto binding = std::make_shared<EventBus::Listener>(std::string(label), type, std::move(listener), *this);
     engine_.events().add(name, binding);
     return adopt(binding);
 }

@@ -141,12 +141,34 @@ Vec2 Liquid::drawn_size(const Drop& drop) const {
 }
 
 void Liquid::draw(Canvas& canvas) const {
-    if (!texture_) return;
+    if (texture_) {
+        for (const Particle& particle : particles_) {
+            // The picture's bottom leads.
+            const Transform place = Transform::of(particle.at, angle_of(particle.velocity) - 90);
+            canvas.quad(corners_of(Rect::around({}, drawn_size(particle)), place),
+                        {.texture = texture_.get(), .color = kWhite.with_alpha(particle.opacity)});
+        }
+    }
+    if (engine().physics_drawing == Engine::PhysicsDrawing::hybrid) draw_bodies(canvas);
+}
+
+// The obstacles' edges, and each drop as the room that it takes.
+void Liquid::draw_bodies(Canvas& canvas) const {
+    constexpr Color kBody{1, 0.2, 0.2, 0.8};
+    constexpr Color kDrop{0.2, 0.4, 1, 0.8};
+    const double thickness = 1.5;
+    for (const Polygon& polygon : obstacles_) {
+        if (polygon.empty()) continue;
+        Vec2 from = polygon.back();
+        for (const Vec2 to : polygon) {
+            const Vec2 side = to - from;
+            const Vec2 across = Vec2{-side.y, side.x} * (thickness / 2 / std::max(length(side), 1e-9));
+            canvas.quad({from + across, to + across, to - across, from - across}, {.color = kBody});
+            from = to;
+        }
+    }
     for (const Particle& particle : particles_) {
-        // The picture's bottom leads.
-        const Transform place = Transform::of(particle.at, angle_of(particle.velocity) - 90);
-        canvas.quad(corners_of(Rect::around({}, drawn_size(particle)), place),
-                    {.texture = texture_.get(), .color = kWhite.with_alpha(particle.opacity)});
+        canvas.quad(corners_of(Rect::around(particle.at, {2 * params_.radius, 2 * params_.radius})), {.color = kDrop});
     }
 }
 
@@ -154,6 +176,11 @@ Rect Liquid::extent() const {
     Rect all = Rect::nothing();
     for (const Particle& particle : particles_) {
         all = all.united(Rect::around(particle.at, {}).grown(drawn_size(particle).y / 2));
+    }
+    if (engine().physics_drawing == Engine::PhysicsDrawing::hybrid) {
+        for (const Polygon& polygon : obstacles_) {
+            for (const Vec2 corner : polygon) all = all.united(Rect::around(corner, {}).grown(1));
+        }
     }
     return all;
 }

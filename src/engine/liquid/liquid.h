@@ -53,6 +53,7 @@ private:
     void interact(Particle& a, Particle& b) const;
     void fly(Particle& particle) const;
     Vec2 drawn_size(const Drop& drop) const;
+    void draw_bodies(Canvas& canvas) const;
 
     Params params_;
     std::shared_ptr<Texture> texture_;
