@@ -15,8 +15,12 @@ TEST(Title, PlayLeadsToTheRestaurantOnceHoweverOftenItIsTapped) {
     EXPECT_TRUE(game.sees("v.1.42.p"));
     game.back();
     game.wait(3020ms);
+    EXPECT_EQ(game.scene(), "scene_menu");
+    // The lights, the blink and the smoke lie on the picture, and not above the screen.
     EXPECT_TRUE(game.sees("blink.png"));
-    EXPECT_FALSE(game.find_all("smoke.png").empty() && game.find_all("smoke_2.png").empty());
+    EXPECT_TRUE(game.sees("shine1.png") || game.sees("shine2.png"));
+    EXPECT_TRUE(game.sees("smoke.png") || game.sees("smoke_2.png"));
+    EXPECT_FALSE(game.sees("WHEN WERE YOU BORN?")) << "the age question is off in every store";
     game.show("title");
 
     game.tap("play_unactive.png");
@@ -110,13 +114,36 @@ TEST_F(AgeQuestion, TheYoungestAndTheOldestYearCanBeReached) {
 
 class AgeAnswer : public AgeQuestion, public testing::WithParamInterface<std::pair<const char*, bool>> {};
 
-TEST_P(AgeAnswer, IsStoredOnce) {
+// Counts what the answer starts.
+struct Starts {
+    int remote_config = 0;
+    int adverts = 0;
+};
+
+TEST_P(AgeAnswer, IsStoredOnceAndThenStartsTheServices) {
+    struct Services : OnlineServices {
+        explicit Services(Starts& starts) : starts(starts) {}
+        void request_remote_config() override { ++starts.remote_config; }
+        Starts& starts;
+    };
+    struct Library : Adverts {
+        explicit Library(Starts& starts) : starts(starts) {}
+        void load() override { ++starts.adverts; }
+        Starts& starts;
+    };
+    Starts starts;
+    game_.context().services = std::make_unique<Services>(starts);
+    game_.context().adverts = std::make_unique<Library>(starts);
+
     const auto [year, is_child] = GetParam();
     game_.tap(year);
     game_.wait(300ms);
     game_.forget();
+    EXPECT_EQ(starts.remote_config + starts.adverts, 0) << "not before the answer";
     accept();
     EXPECT_FALSE(game_.sees("WHEN WERE YOU BORN?"));
+    EXPECT_EQ(starts.remote_config, 1);
+    EXPECT_EQ(starts.adverts, 1);
     EXPECT_EQ(game_.saved().coppa, is_child);
     EXPECT_FALSE(game_.saved().gpgs);
     ASSERT_THAT(game_.names("analytics"), ElementsAre("shopping_boat"));

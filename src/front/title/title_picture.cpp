@@ -10,7 +10,7 @@ constexpr Vec2 kTopLeftCorner{kContentCentre.x - kSize.x / 2, -50};
 
 // Places in the picture.
 constexpr Vec2 kSign{352, 116};
-constexpr Vec2 kEyes{173, 180};
+constexpr Vec2 kEyes{195.3, 190};
 constexpr Vec2 kChimney{491, 92};
 
 ParticlePreset chimney_smoke(Group& layer) {

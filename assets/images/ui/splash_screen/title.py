@@ -10,9 +10,9 @@ from figure import CHEF_OUTFIT, figure
 
 # Centres in the picture; the title scene places the overlays by the same numbers.
 SIGN = 352, 116
-EYES = 173, 180
+EYES = 195.3, 190
 
-NUFFO = "translate(165 303) scale(-.98 .98)"
+NUFFO = "translate(188 303) scale(-.9 .9)"
 WAVING = dict(left=-62 - 86j, mouth="grin", brows=2)
 BULBS = 28
 LETTERS = [("N", -68, -7, "#f2543d", "#b02e22"), ("u", -28, 3, "#ff8a3c", "#d9641e"), ("f", 3, -3, "#7ccb4b", "#3f8a2c"),
@@ -70,9 +70,9 @@ def pictures():
     return {
         "bg": svg(704, 360, f"""<image href="/images/ui/splash_screen/_street.svg" width="704" height="360"/>
 {sign()}
-<image href="/images/characters/_portraits/rabbit_cheering.svg" x="452" y="200" width="79" height="105"/>
-<image href="/images/characters/_portraits/pig_waving.svg" x="500" y="224" width="72" height="96"/>
-<image href="/images/characters/_portraits/panda_waving.svg" x="630" y="212" width="75" height="100"/>
+<image href="/images/characters/_portraits/rabbit_cheering.svg" x="436" y="214" width="68" height="90"/>
+<image href="/images/characters/_portraits/pig_waving.svg" x="466" y="236" width="63" height="84"/>
+<image href="/images/characters/_portraits/panda_waving.svg" x="2" y="222" width="62" height="82"/>
 {nuffo()}"""),
         "blink": svg(115, 60, f"""<clipPath id="eyes"><rect x="10" y="6" width="95" height="48" rx="20"/></clipPath>
 <g clip-path="url(#eyes)"><g transform="translate({57.5 - EYES[0]} {30 - EYES[1]})">{nuffo(eyes="shut")}</g></g>"""),
