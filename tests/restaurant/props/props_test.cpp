@@ -120,6 +120,14 @@ constexpr Toy kToys[] = {
     {4926, "bar_coconut.png", "bottle_jump"},
     {5020, "shell_2.png", "bottle_jump"},
     {5076, "palma_leaves.png", "leaves_fly"},
+    // The tools answer a touch too; how they are carried is tested below.
+    {700, "watering_can.png", "clinic_flower_water"},
+    {1167, "main_scene_chalk.png", "button_sound"},
+    {2172, "watering_can_2.png", "clinic_flower_water"},
+    {2255, "oyster_food.png", "cancer_feed"},
+    {2863, "washing_soap.png", "shampoo_lop", {}, {}, true},
+    {2863, "washing_sponge.png", "bubble_blow", {}, {}, true},
+    {3382, "scent/scent.png", "on_floor"},
 };
 
 // Touches the toy, and says whether it was heard and seen to answer.
