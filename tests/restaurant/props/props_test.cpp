@@ -75,16 +75,20 @@ struct Toy {
     std::string_view answer{};  // the picture that moves, appears or goes, where that is another one
     Vec2 off_centre{};          // where to touch
     bool only_other_direction = false;
+    bool by_its_pixels = false;  // for the sheets, whose frames change and whose bounds do not
 };
 
 constexpr Toy kToys[] = {
     {103, "tree_trunk.png", "leaves_fly", {}, {0, 60}, true},
     {67, "soil_bg.png", "mole_dig"},
     {215, "main_scene/lamp.png", "book_squeeze"},
+    {552, "light_on.png", "light_amb_change"},
     {700, "main_scene/tree.png", "leaves_fly", {}, {0, 20}, true},
     {700, "main_scene/bush.png", "leaves_fly"},
     {700, "flowers_1.png", "leaves_fly"},
     {1272, "baloon_full_1.png", "balloon_pop_0"},
+    {1276, "paper_UntitledSheet.png", "menu_move_out", {}, {}, false, true},
+    {1438, "flag_UntitledSheet.png", "flag_move", {}, {}, false, true},
     {1578, "doormat.png", "doormat"},
     {1665, "bush_mini_2.png", "pots_jump", {}, {0, -20}},
     {1985, "main_scene/light.png", "light_o", "light_shine.png", {0, 44}},
@@ -115,6 +119,7 @@ constexpr Toy kToys[] = {
     {4264, "rock_plant/rock.png", "light_amb_change", "glow_1.png", {80, 0}},
     {4345, "outside_light.png", "VIP_light_off", {}, {0, 20}, true},
     {4447, "vip_flowers/flowers.png", "leaves_fly"},
+    {4560, "chocolate_UntitledSheet.png", "VIP_cake_chocolate", {}, {}, false, true},
     {4592, "candle2.png", "candle_off_"},
     {4926, "bar_champagne_drink.png", "bucket_ice"},
     {4926, "bar_coconut.png", "bottle_jump"},
@@ -134,10 +139,12 @@ constexpr Toy kToys[] = {
 std::pair<bool, bool> touch(Visitor& child, const Toy& toy) {
     const auto appearance = [&] {
         std::vector<Rect> places;
+        std::vector<Pixel> pixels;
         for (const Shown& shown : child.find_all(toy.answer.empty() ? toy.picture : toy.answer)) {
             places.push_back(shown.bounds);
+            if (toy.by_its_pixels) std::ranges::copy(child.look(shown.bounds), std::back_inserter(pixels));
         }
-        return places;
+        return std::pair(places, pixels);
     };
     child.look_at(toy.x);
     child.forget();
