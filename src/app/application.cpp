@@ -7,6 +7,7 @@
 #include "engine/scenes/scenes.h"
 #include "foundation/screen_setup.h"
 #include "foundation/shaders/shaders.h"
+#include "services/services.h"
 
 namespace nuffo {
 namespace {
@@ -22,6 +23,7 @@ std::string date_text(std::time_t time) {
 
 Application::Application(Engine& engine, Settings settings) : Owner(engine), context_(engine, std::move(settings)) {
     context_.developer_tools = std::make_unique<Toolbox>(context_);
+    context_.services = std::make_unique<Services>(context_);
     add_scenes(engine.scenes());
     keep_immersive_mode(*this);
     after("start_app", kStartDelay, [this] { start_app(); });

@@ -12,6 +12,21 @@ constexpr std::string_view kStoreSchemes[] = {"market://", "itms-apps://", "itms
 
 bool is_blank_or_control(unsigned char c) { return c == ' ' || std::iscntrl(c); }
 
+// Letters, digits and "-._~" stand for themselves; every other byte becomes "%XX".
+std::string percent_encoded(std::string_view text) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += c;
+        } else {
+            encoded.append({'%', kHex[byte >> 4], kHex[byte & 15]});
+        }
+    }
+    return encoded;
+}
+
 bool has_scheme(std::string_view address, std::span<const std::string_view> schemes) {
     const auto begins_address = [address](std::string_view scheme) {
         const auto lower = [](unsigned char c) { return std::tolower(c); };
@@ -27,7 +42,7 @@ std::string with_query(std::string address, const Query& query) {
     if (address.empty()) return address;
     for (const auto& [key, value] : query) {
         address += address.find('?') == std::string::npos ? '?' : '&';
-        address.append(key).append("=").append(value);
+        address.append(percent_encoded(key)).append("=").append(percent_encoded(value));
     }
     return address;
 }

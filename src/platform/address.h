@@ -10,8 +10,8 @@ namespace nuffo {
 // Keys and values in the order in which they are sent.
 using Query = std::vector<std::pair<std::string, std::string>>;
 
-// The address with the query appended. Values go in as they stand, because the servers expect them unescaped.
-// An empty address, which stands for "no server", stays empty.
+// The address with the query appended, each key and value percent-encoded, so that no value can add a key of its
+// own. An empty address, which stands for "no server", stays empty.
 std::string with_query(std::string address, const Query& query);
 
 // An http or https address without blanks or control characters.

@@ -33,7 +33,7 @@ TEST(Settings, HostsFallBackOnTheServerHostAndOnlyLoopbackMayBeInsecure) {
     Settings settings = build_settings({.system = {.platform = "android", .android_api_level = 19}});
     EXPECT_EQ(settings.server_address("", "/a", {{"k", "v"}}), "");
     settings.server_host = "127.0.0.1:80";
-    EXPECT_EQ(settings.server_address("", "/a", {{"k", "v"}, {"b", "+="}}), "http://127.0.0.1:80/a?k=v&b=+=");
+    EXPECT_EQ(settings.server_address("", "/a", {{"k", "v"}, {"b", "+="}}), "http://127.0.0.1:80/a?k=v&b=%2B%3D");
     EXPECT_EQ(settings.secure_server_address("", "/a"), "http://127.0.0.1:80/a");
     EXPECT_EQ(settings.secure_server_address("localhost.example.com", "/a"), "https://localhost.example.com/a");
 }

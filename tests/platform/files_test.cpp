@@ -5,6 +5,7 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "platform/address.h"
 #include "platform/json.h"
 #include "support/game.h"
 
@@ -46,6 +47,13 @@ TEST(Files, AServerMayChooseOnlyPlainNames) {
     for (const char* name : {"", "..", "../session.dat", "/etc/passwd", "a/b", "a\\b", ".hidden", "a b", "a\n"}) {
         EXPECT_FALSE(is_plain_file_name(name)) << name;
     }
+}
+
+TEST(Addresses, AQueryValueCannotAddKeysOfItsOwn) {
+    EXPECT_EQ(with_query("https://h/p.php", {{"v", "1.42"}, {"a", "x&as=1 #?"}, {"b", "é"}}),
+              "https://h/p.php?v=1.42&a=x%26as%3D1%20%23%3F&b=%C3%A9");
+    EXPECT_EQ(with_query("https://h/p.php?s=play", {{"v", "1"}}), "https://h/p.php?s=play&v=1");
+    EXPECT_EQ(with_query("", {{"v", "1"}}), "");
 }
 
 TEST(Json, HostileTextIsRefusedAndOddValuesAreStillWritten) {

@@ -1,5 +1,7 @@
 #include "support/game.h"
 
+#include "services/restore_prompt.h"
+
 #include <cstdlib>
 
 // The graphics driver keeps some memory for good, and is unloaded before leaks are traced to it.
@@ -19,6 +21,7 @@ TestEngine::~TestEngine() { expect_no_faults(*this); }
 // Start-up reads the file only after its first ticks.
 Game::Game(const Session& saved, const Options& options) : Harness(options) {
     write_file(context().session_file(), encode_session(saved));
+    create_first_run_file(context());
 }
 
 Game::~Game() {

@@ -101,6 +101,9 @@ std::string garbled(std::string text, Random& random) {
 
 // Goes wherever state files and answers are read: the title, the restaurant, a kitchen and its way out.
 void tour(Game& game) {
+    // A damaged mark of the first start makes a restored game of the save, and the grown-up keeps it.
+    game.wait(1s);
+    if (game.sees("LOAD SAVED GAME")) game.tap("LOAD SAVED GAME");
     game.start();
     game.wait(3s);
     for (const char* scene : {"scene_main", "scene_map_new", "scene_main", "scene_cook_mg1"}) {
