@@ -21,7 +21,8 @@ void FrameRateMeter::measure() {
     const Millis since = now - std::exchange(*last_frame_, now);
     // Two frames within one millisecond tell no rate.
     if (since < 1ms) return;
-    const int rate = static_cast<int>(1000 / since.count());
+    // A frame of exactly a sixtieth of a second reads 60, though the division falls a hair short.
+    const int rate = static_cast<int>(1000 / since.count() + 1e-9);
     samples_[written_ % kSamples] = rate;
     ++written_;
     const int lowest = *std::min_element(samples_.begin(), samples_.begin() + std::min(written_, kSamples));
