@@ -8,13 +8,14 @@ constexpr double kMargin = 20;   // around the frame
 constexpr Vec2 kHandleSize{15, 50};
 constexpr double kSwipe = 50;
 constexpr double kTap = 2;
+constexpr double kStroke = 3;
 
 Vec2 frame_size(const Rect& screen) { return screen.size() - Vec2{2 * kMargin, 2 * kMargin}; }
 
 Shape& add_outlined(Group& group, Vec2 size, double corner, Color fill, Color stroke, Vec2 at, Vec2 anchor) {
     Shape& shape = group.add<Shape>(size, at, fill, corner);
     shape.anchor = anchor;
-    shape.stroke_width = 3;
+    shape.stroke_width = kStroke;
     shape.stroke_color = stroke;
     return shape;
 }
@@ -22,7 +23,7 @@ Shape& add_outlined(Group& group, Vec2 size, double corner, Color fill, Color st
 }  // namespace
 
 SlidePanel::SlidePanel(Group& parent, const Params& params)
-    : GameObject(parent, {parent.engine().screen().whole.right, kContentCentre.y}),
+    : GameObject(parent, {0, kContentCentre.y}),
       bg(add_group()),
       menu_layer(add_group()),
       frame(add_outlined(bg, frame_size(engine().screen().whole), 10, params.colors.bg, params.colors.stroke, {},
@@ -45,9 +46,10 @@ SlidePanel::SlidePanel(Group& parent, const Params& params)
     show(false, true);
 }
 
-double SlidePanel::parked_x() const { return engine().screen().whole.right; }
+// Far enough that the frame's outline, which straddles its edge, stays off the screen too.
+double SlidePanel::parked_x() const { return engine().screen().whole.right + kStroke / 2; }
 
-double SlidePanel::open_x() const { return parked_x() - frame.size.x + 10; }
+double SlidePanel::open_x() const { return engine().screen().whole.right - frame.size.x + 10; }
 
 double SlidePanel::handle_y(bool open) const {
     return open && params_.handle_to_top ? -frame.size.y / 2 + kHandleSize.y / 2 : params_.handle_y;

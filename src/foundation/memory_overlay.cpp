@@ -16,7 +16,7 @@ MemoryOverlay::MemoryOverlay(Group& parent, Peaks& peaks) : GameObject(parent) {
     add_rect({screen().width(), 26}, {}, kBlack.with_alpha(0.5)).anchor = kTopLeft;
     add_gauge("MEM: ", {3, 2}, peaks.heap, [] { return mallinfo2().uordblks; });
     add_gauge("TEX: ", {4, 12}, peaks.textures, [this] { return engine().census().texture_bytes; });
-    context().developer_tools->add_frame_rate_meter(*this, {230, 2});
+    context().developer_tools->add_frame_rate_meter(*this, {230, 7});
 }
 
 void MemoryOverlay::add_gauge(const char* label, Vec2 at, double& peak, std::function<std::size_t()> bytes) {

@@ -17,8 +17,13 @@ void fail_in_a_timer(BlankGame& game) {
 }
 
 TEST(Console, ADebugBuildShowsEachUncaughtErrorInRed) {
-    for (const bool debug : {false, true}) {
-        BlankGame game({.settings = {fmt::format("debug={}", debug)}});
+    struct Case {
+        bool debug;
+        int width;
+        int height;
+    };
+    for (const auto& [debug, width, height] : {Case{false, 1280, 720}, {true, 1280, 720}, {true, 1024, 768}}) {
+        BlankGame game({.width = width, .height = height, .settings = {fmt::format("debug={}", debug)}});
         fail_in_a_timer(game);
         if (!debug) {
             EXPECT_TRUE(console_of(game).lines().empty());
@@ -34,7 +39,7 @@ TEST(Console, ADebugBuildShowsEachUncaughtErrorInRed) {
         EXPECT_EQ(console_of(game).lines().front(), "> -- RUNTIME ERROR ( 9 ) " + std::string(43, '-'));
         EXPECT_EQ(console_of(game).lines().back(), "> " + std::string(63, '-'));
         EXPECT_DOUBLE_EQ(game.find("> " + std::string(63, '-'))->bounds.bottom, game.engine().screen().whole.bottom);
-        game.show("console");
+        game.show(fmt::format("console_{}x{}", width, height));
     }
 }
 

@@ -50,5 +50,15 @@ TEST_F(LiquidTest, ItPoolsInABowlAndComesToRest) {
     EXPECT_LT(surface, -10);
 }
 
+TEST_F(LiquidTest, TheHybridDrawingOutlinesTheObstacles) {
+    liquid.add_obstacle({{{-40, -40}, {40, -40}, {40, 40}, {-40, 40}}}, kContentCentre);
+    const Vec2 edge = kContentCentre + Vec2{0, 40};
+    const Pixel plain = world.pixel(edge);
+    world.engine().physics_drawing = Engine::PhysicsDrawing::hybrid;
+    const Pixel outlined = world.pixel(edge);
+    EXPECT_GT(outlined.r, plain.r + 100);
+    EXPECT_EQ(world.pixel(kContentCentre), plain) << "only the outline is drawn";
+}
+
 }  // namespace
 }  // namespace nuffo
