@@ -17,6 +17,12 @@ Inspected the_program(Context& context) {
     root.members = [&context, events = root.members] {
         std::vector<Member> members = events();
         members.push_back({"stage", inspect(context.engine.stage())});
+        if (const auto* adverts = dynamic_cast<const Owner*>(context.adverts.get())) {
+            members.push_back({"adverts", inspect(*adverts)});
+        }
+        if (const auto* services = dynamic_cast<const Owner*>(context.services.get())) {
+            members.push_back({"services", inspect(*services)});
+        }
         members.push_back({"settings", inspect([&context] { return settings_to_json(context.settings); })});
         members.push_back({"session", inspect([&context] { return Json::parse(encode_session(context.session)); })});
         return members;
