@@ -130,10 +130,12 @@ TEST_F(Browser, RowsMoveUpWhenOneAboveCollapsesAndADragScrollsWithoutOpening) {
     tap(items);
     EXPECT_DOUBLE_EQ(settings.bounds().top, pushed);
 
-    const Vec2 from = settings.title.bounds().centre();
+    tap(stage);
+    tap(settings);  // now the list is longer than the panel
+    const Vec2 from = stage.title.bounds().centre();
     game.drag(from, from - Vec2{0, 40});
     game.wait(1000ms);
-    EXPECT_FALSE(settings.expanded());
+    EXPECT_FALSE(stage.expanded());
     EXPECT_GT(browser().menu.offset(), 0);
 }
 
