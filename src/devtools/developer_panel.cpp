@@ -176,41 +176,36 @@ void DeveloperPanel::switch_draw_mode() {
     engine().physics_drawing = *draw_mode_;
 }
 
-// Everything that listens to the bus, by event, and each per-tick listener with its owner.
+// Everything that listens to the bus, by event, and each per-tick listener with what its owner holds.
 void DeveloperPanel::dump_event_bus() {
     const EventBus& events = engine().events();
     const std::string name = type_name(typeid(events));
-    const std::string prefix = "-- " + [&] {
-        std::string upper = name;
-        for (char& letter : upper) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-        return upper;
-    }();
+    std::string prefix = "-- " + name;
+    std::ranges::transform(prefix, prefix.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::vector<const EventBus::Listener*> per_tick;
+    if (const auto ticks = events.listeners().find(TickEvent::kName); ticks != events.listeners().end()) {
+        ticks->second.walk([&](const EventBus::Listener& listener) { per_tick.push_back(&listener); });
+    }
+
     const std::string dashes(58, '-');
-    std::string dump = "\n" + dashes + "\n" + name + "\n";
+    std::string dump = fmt::format("\n{}\n{}\n", dashes, name);
     for (const auto& [event, listeners] : events.listeners()) {
         dump += fmt::format("{}\t{}\t{} listeners\n", prefix, event, listeners.count());
     }
     dump += fmt::format("\n{} per-tick listeners\n", name);
-    int place = 0;
-    if (const auto ticks = events.listeners().find(TickEvent::kName); ticks != events.listeners().end()) {
-        ticks->second.walk([&](const EventBus::Listener& listener) {
-            dump += fmt::format("{}\t{}\t{}\n", prefix, ++place, listener.name);
-        });
-    }
+    for (std::size_t i = 0; i < per_tick.size(); ++i)
+        dump += fmt::format("{}\t{}\t{}\n", prefix, i + 1, per_tick[i]->name);
     dump += fmt::format("\n{} per-tick listeners' owners\n", name);
-    place = 0;
-    if (const auto ticks = events.listeners().find(TickEvent::kName); ticks != events.listeners().end()) {
-        ticks->second.walk([&](const EventBus::Listener& listener) {
-            const Owner* owner = listener.owner.get();
-            if (!owner) return;
-            const Inspected seen = inspect(*owner);
-            dump += fmt::format("\n{}\t{}\t{}\n", prefix, ++place, seen.text);
-            for (const Member& member : seen.members()) {
-                dump += fmt::format("  {}\t{}\t{}\n", prefix, member.key, member.value.text);
-            }
-        });
+    for (std::size_t i = 0; i < per_tick.size(); ++i) {
+        const Owner* owner = per_tick[i]->owner.get();
+        if (!owner) continue;
+        const Inspected seen = inspect(*owner);
+        dump += fmt::format("\n{}\t{}\t{}\n", prefix, i + 1, seen.text);
+        for (const Member& member : seen.members()) {
+            dump += fmt::format("  {}\t{}\t{}\n", prefix, member.key, member.value.text);
+        }
     }
-    dump += dashes + "\n" + dashes + "\n";
+    dump += fmt::format("{}\n{}\n", dashes, dashes);
     fmt::print(stderr, "{}\n", dump);
 }
 
