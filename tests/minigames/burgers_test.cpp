@@ -58,14 +58,5 @@ TEST_F(Burgers, ThePieceCountsAndNotTheFinger) {
     EXPECT_TRUE(game.heard("success_playful"));
 }
 
-TEST_F(Burgers, TheTopEdgeIsTheBunsUnlessThePicturesIsNearlyAsHigh) {
-    for (const auto& [variant, min_y] : {std::pair{1, -19.5}, {2, -47.5}, {5, -21.5}}) {
-        start(variant);
-        follow_recipe(game, Food::kBurgers);
-        ring_bell(game);
-        EXPECT_EQ(game.saved().game_data.guest({3})->min_y, min_y);
-    }
-}
-
 }  // namespace
 }  // namespace nuffo

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
 
@@ -12,14 +14,24 @@ namespace {
 
 constexpr CharacterId kGuest{3};
 
-// The seat's `min_y` for each variant, as the recipes cook it.
+// The seat's `min_y` for each variant, as the recipes cook it. The second burger's bun reaches within 5 of its
+// picture's top, so the picture's top counts; seafood and cakes are measured where the recipe lays their pieces.
 const std::map<Food, std::array<double, kVariantCount>> kTopEdges = {
+    {Food::kTea, {-17.5, -17.5, -17.5, -17.5, -17.5}},
     {Food::kSmoothie, {-77.4, -75.4, -81.4, -98.4, -89.4}},
     {Food::kTacos, {-25, -25, -25, -25, -25}},
     {Food::kSpaghetti, {-25, -25, -25, -25, -25}},
     {Food::kFries, {-35, -14, 0, -18, -26}},
     {Food::kBbq, {-20, -20, -20, -20, -20}},
     {Food::kCoffee, {-9, -22, -20, -17, -40}},
+    {Food::kBurgers, {-19.5, -47.5, -25.5, -25.5, -21.5}},
+    {Food::kPizza, {-30, -26, -11, -15, -15}},
+    {Food::kSushi, {-11, -16, -19, -14, -11}},
+    {Food::kIcecream, {-102, -120, -113, -107, -104}},
+    {Food::kMuffins, {-23, -36, -40, -45, -45}},
+    {Food::kPancakes, {-58, -74.5, -74.5, -74.5, -82.5}},
+    {Food::kSeafood, {-38, -49, -31.5, -34, -36.5}},
+    {Food::kCakes, {-55, -55, -55, -55, -55}},
 };
 
 class EveryDish : public testing::TestWithParam<int> {
@@ -45,6 +57,7 @@ TEST_P(EveryDish, EachVariantGoesFromThePaperToTheCounterByTouch) {
     for (int variant = 1; variant <= kVariantCount; ++variant) {
         SCOPED_TRACE(variant);
         start_over();
+        game.shot_prefix = fmt::format("{:03}-", OrderId{food, variant}.number());
         open_restaurant(game);
         open_paper(game, {food, 1});
         cook(game, {food, variant});
@@ -53,22 +66,18 @@ TEST_P(EveryDish, EachVariantGoesFromThePaperToTheCounterByTouch) {
         EXPECT_TRUE(saved.taken_orders_array.at(0).finished);
         EXPECT_TRUE(saved.guest(kGuest)->has_cooked);
         ASSERT_TRUE(saved.guest(kGuest)->min_y);
-        if (kTopEdges.contains(food)) {
-            EXPECT_NEAR(*saved.guest(kGuest)->min_y, kTopEdges.at(food)[variant - 1], 0.01);
-        }
+        EXPECT_NEAR(*saved.guest(kGuest)->min_y, kTopEdges.at(food)[variant - 1], 0.01);
         EXPECT_EQ(game.times_heard("circle_stars"), 1);
 
         game.wait(3s);
-        game.show("counter-" + std::to_string(GetParam()));
+        game.show("counter");
         EXPECT_TRUE(game.sees(kGuest.dish_picture()));
 
         const Bitmap dish = load_bitmap(dish_file());
         ASSERT_FALSE(dish.empty());
         EXPECT_EQ(dish.at(0, 0).a, 0);
         EXPECT_GT(opaque_share(dish), 0.06);
-        if (const char* folder = std::getenv("NUFFO_SHOTS")) {
-            save_png(dish, Path(folder) / ("dish-" + std::to_string(OrderId{food, variant}.number()) + ".png"));
-        }
+        game.show(dish, "dish");
     }
 }
 

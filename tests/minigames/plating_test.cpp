@@ -1,6 +1,6 @@
 #include "support/cooking_test.h"
 
-// The games in which pieces are laid on a plate, their shakers, and the top edges of foods 9 to 15.
+// The games in which pieces are laid on a plate, and their shakers.
 
 namespace nuffo {
 namespace {
@@ -8,37 +8,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
-
-struct TopEdges {
-    Food food;
-    double min_y[kVariantCount];
-};
-
-void PrintTo(const TopEdges& edges, std::ostream* out) { *out << "food " << food_id(edges.food); }
-
-class TopEdge : public CookingTest, public testing::WithParamInterface<TopEdges> {
-protected:
-    TopEdge() : CookingTest(GetParam().food) {}
-};
-
-TEST_P(TopEdge, TheSeatLearnsHowHighEachVariantReaches) {
-    for (int variant = 1; variant <= kVariantCount; ++variant) {
-        start(0ms, variant);
-        follow_recipe(game, GetParam().food);
-        ring_bell(game);
-        EXPECT_NEAR(game.saved().game_data.guest(kGuest)->min_y.value(), GetParam().min_y[variant - 1], 0.01)
-            << variant;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, TopEdge,
-                         testing::Values(TopEdges{Food::kPizza, {-30, -26, -11, -15, -15}},
-                                         TopEdges{Food::kSushi, {-11, -16, -19, -14, -11}},
-                                         TopEdges{Food::kIcecream, {-102, -120, -113, -107, -104}},
-                                         TopEdges{Food::kMuffins, {-23, -36, -40, -45, -45}},
-                                         TopEdges{Food::kPancakes, {-58, -74.5, -74.5, -74.5, -82.5}},
-                                         TopEdges{Food::kSeafood, {-38, -49, -31.5, -34, -36.5}},
-                                         TopEdges{Food::kCakes, {-55, -55, -55, -55, -55}}));
 
 using Sushi = Cooking<Food::kSushi>;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "support/cook.h"
 
 namespace nuffo {
@@ -9,7 +13,11 @@ class CookingTest : public testing::Test {
 protected:
     static constexpr CharacterId kGuest{3};
 
-    explicit CookingTest(Food food) : game(session_with_order({food, 1}, kGuest)), food_(food) {}
+    explicit CookingTest(Food food) : game(session_with_order({food, 1}, kGuest)), food_(food) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        game.shot_prefix = fmt::format("{}.{}-", test.test_suite_name(), test.name());
+        std::ranges::replace(game.shot_prefix, '/', '_');
+    }
 
     // Opens the kitchen, picks a variant, lets the game set itself up for `time`, and forgets what was heard so far.
     void start(Millis time, int variant = 1) {
@@ -31,13 +39,16 @@ protected:
     Bitmap serve() {
         wait_for_bell(game);
         ring_bell(game);
-        return load_bitmap(game.engine().folders().temporary / kGuest.dish_picture());
+        Bitmap dish = load_bitmap(game.engine().folders().temporary / kGuest.dish_picture());
+        game.show(dish, fmt::format("served-{}", ++served_));
+        return dish;
     }
 
     Game game;
 
 private:
     Food food_;
+    int served_ = 0;
 };
 
 template <Food kFood>

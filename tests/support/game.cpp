@@ -29,9 +29,22 @@ Game::~Game() {
     expect_no_faults(*this);
 }
 
-void Game::show(const std::string& name) {
+namespace {
+
+std::optional<Path> shot_file(const std::string& name) {
     const char* folder = std::getenv("NUFFO_SHOTS");
-    if (folder && make_folder(folder)) shot(Path(folder) / (name + ".png"));
+    if (!folder || !make_folder(folder)) return std::nullopt;
+    return Path(folder) / (name + ".png");
+}
+
+}  // namespace
+
+void Game::show(const std::string& name) {
+    if (const auto file = shot_file(shot_prefix + name)) shot(*file);
+}
+
+void Game::show(const Bitmap& picture, const std::string& name) {
+    if (const auto file = shot_file(shot_prefix + name)) save_png(picture, *file);
 }
 
 std::ostream& operator<<(std::ostream& out, const Vec2& point) {

@@ -23,6 +23,10 @@ public:
 
     // Writes NAME.png into the folder that the environment variable NUFFO_SHOTS names, if it names one.
     void show(const std::string& name);
+    // The same for a picture that the game has made, such as a served dish.
+    void show(const Bitmap& picture, const std::string& name);
+    // Put before every NAME, so that a test that plays one game many times keeps each round's pictures.
+    std::string shot_prefix;
 };
 
 // For readable failures.
