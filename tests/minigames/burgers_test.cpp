@@ -1,4 +1,4 @@
-#include "support/cook.h"
+#include "support/cooking_test.h"
 
 namespace nuffo {
 namespace {
@@ -8,24 +8,9 @@ using testing::Not;
 
 constexpr Vec2 kPlate{219, 192.5};
 
-class Burgers : public testing::Test {
+class Burgers : public Cooking<Food::kBurgers> {
 protected:
-    void start(int variant = 1) {
-        enter_kitchen(game, Food::kBurgers);
-        pick_variant(game, {Food::kBurgers, variant});
-        game.wait(1500ms);
-        game.forget();
-    }
-
-    // Lets a piece go there, and tells whether it has come back to where it was.
-    bool returns(std::string_view piece, Vec2 from) {
-        const Vec2 home = game.centre_of(piece);
-        carry(game, piece, from);
-        game.wait(900ms);
-        return distance(game.centre_of(piece), home) < 0.01;
-    }
-
-    Game game{session_with_order({Food::kBurgers, 1})};
+    void start() { CookingTest::start(1500ms); }
 };
 
 TEST_F(Burgers, TheTopBunWaitsForThePattyAndLandsSilentlyFromBelow) {
@@ -56,6 +41,18 @@ TEST_F(Burgers, ThePieceCountsAndNotTheFinger) {
     game.drag(game.centre_of("burger_meat.png") + grip, kPlate + Vec2{60, 0} + grip);
     game.wait(900ms);
     EXPECT_TRUE(game.heard("success_playful"));
+}
+
+TEST_F(Burgers, TheBackKeyLetsGoOfAPieceThatIsBeingDragged) {
+    start();
+    const Vec2 home = game.centre_of("burger_meat.png");
+    game.down(home);
+    game.move({300, 100});
+    game.back();
+    game.wait(1s);
+    EXPECT_LT(distance(game.centre_of("burger_meat.png"), home), 0.01);
+    EXPECT_EQ(game.engine().focus(), nullptr);
+    EXPECT_TRUE(game.sees("popup_button_thick.png"));
 }
 
 }  // namespace

@@ -41,12 +41,14 @@ protected:
         game.enter("scene_cook");
         game.context().session.game_data = waiting.game_data;
         remove_file(dish_file());
+        idle = game.engine().census();
     }
     Path dish_file() { return game.engine().folders().temporary / kGuest.dish_picture(); }
 
     const Food food = static_cast<Food>(GetParam());
     const Session waiting = session_with_order({food, 1}, kGuest);
     Game game{waiting};
+    Engine::Census idle;  // in a scene that starts nothing
 };
 
 double opaque_share(const Bitmap& picture) {
@@ -117,6 +119,12 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
             EXPECT_FALSE(sound.playing()) << game.engine().audio().sound_id(sound.channel());
         EXPECT_FALSE(game.saved().game_data.taken_orders_array.at(0).finished);
         EXPECT_FALSE(file_exists(dish_file()));
+
+        // Nothing that the kitchen started is still waiting to run.
+        game.enter("scene_cook");
+        EXPECT_EQ(game.engine().census().timers, idle.timers);
+        EXPECT_EQ(game.engine().census().tweens, idle.tweens);
+        EXPECT_EQ(game.engine().census().listeners, idle.listeners);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "support/cook.h"
+#include "support/cooking_test.h"
 
 namespace nuffo {
 namespace {
@@ -8,12 +8,10 @@ using testing::Not;
 
 constexpr Vec2 kOverTheCup{275, 90};
 
-class Tea : public testing::Test {
+class Tea : public Cooking<Food::kTea> {
 protected:
     Tea() {
-        enter_kitchen(game, Food::kTea);
-        pick_variant(game, {Food::kTea, 1});
-        game.wait(1300ms);
+        start(1300ms);
         home = game.centre_of("teapot.png");
     }
 
@@ -26,7 +24,6 @@ protected:
     bool pot_is_home() { return distance(game.centre_of("teapot.png"), home) < 0.01; }
     double tea_width() { return game.find("tea.png")->bounds.width(); }
 
-    Game game{session_with_order({Food::kTea, 1})};
     Vec2 home;
 };
 

@@ -1,14 +1,32 @@
 #include "support/game.h"
 
-#include "services/restore_prompt.h"
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <string_view>
 
-// The graphics driver keeps some memory for good, and is unloaded before leaks are traced to it.
+#include "services/restore_prompt.h"
+
+// The graphics driver keeps some memory for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\n"; }
 
 namespace nuffo {
 namespace {
+
+// The driver is unloaded with the window, and what it kept could then no longer be traced to it: whatever part of it
+// has been loaded stays until the process ends.
+void keep_graphics_driver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            const std::string_view name = library->dlpi_name;
+            if (name.find("_dri.so") != name.npos || name.find("libEGL") != name.npos) {
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 void expect_no_faults(Driver& driver) {
     for (const std::string& fault : driver.take_faults()) ADD_FAILURE() << fault;
@@ -16,7 +34,10 @@ void expect_no_faults(Driver& driver) {
 
 }  // namespace
 
-TestEngine::~TestEngine() { expect_no_faults(*this); }
+TestEngine::~TestEngine() {
+    keep_graphics_driver();
+    expect_no_faults(*this);
+}
 
 // Start-up reads the file only after its first ticks.
 Game::Game(const Session& saved, const Options& options) : Harness(options) {
@@ -25,6 +46,7 @@ Game::Game(const Session& saved, const Options& options) : Harness(options) {
 }
 
 Game::~Game() {
+    keep_graphics_driver();
     quit();
     expect_no_faults(*this);
 }
