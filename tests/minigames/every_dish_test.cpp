@@ -41,14 +41,12 @@ protected:
         game.enter("scene_cook");
         game.context().session.game_data = waiting.game_data;
         remove_file(dish_file());
-        idle = game.engine().census();
     }
     Path dish_file() { return game.engine().folders().temporary / kGuest.dish_picture(); }
 
     const Food food = static_cast<Food>(GetParam());
     const Session waiting = session_with_order({food, 1}, kGuest);
     Game game{waiting};
-    Engine::Census idle;  // in a scene that starts nothing
 };
 
 double opaque_share(const Bitmap& picture) {
@@ -85,6 +83,10 @@ TEST_P(EveryDish, EachVariantGoesFromThePaperToTheCounterByTouch) {
 
 TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
     struct Interrupted {};
+    // What runs in a scene that starts nothing, once the restaurant has set up what lasts.
+    open_restaurant(game);
+    game.enter("scene_cook");
+    const Engine::Census idle = game.engine().census();
     for (Millis played = 100ms;; played += 900ms) {
         SCOPED_TRACE(played.count());
         start_over();
