@@ -27,3 +27,9 @@ file(GLOB pages CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJEC
 foreach(page IN LISTS pages)
     configure_file(assets/${page} ${RESOURCES}/${page} COPYONLY)
 endforeach()
+
+# The games list that the games grid falls back on, one for each store.
+file(GLOB fallback_lists CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/images/cross_v3/*.json)
+foreach(list IN LISTS fallback_lists)
+    configure_file(assets/${list} ${RESOURCES}/${list} COPYONLY)
+endforeach()

@@ -33,7 +33,8 @@ Services::Services(Context& context, Sdks sdks)
                                          context.engine.journal(),
                                          [this](std::function<void()> answer) { next_tick(std::move(answer)); });
                                  })),
-      privacy_notice_(context) {}
+      privacy_notice_(context),
+      more_games_(context) {}
 
 void Services::check_restored_backup(Callback proceed) { nuffo::check_restored_backup(context_, std::move(proceed)); }
 
@@ -57,6 +58,6 @@ void Services::init_consent(const ConsentButton& button) { consent_.init(button)
 
 void Services::add_crosspromo_icon(Group&, Vec2) {}
 
-void Services::add_more_games_button(Group&) {}
+void Services::add_more_games_button(Group& group) { more_games_.add_button(group); }
 
 }  // namespace nuffo

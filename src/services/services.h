@@ -9,6 +9,7 @@
 #include "platform/sdk/local_notifications.h"
 #include "services/attribution.h"
 #include "services/consent.h"
+#include "services/more_games.h"
 #include "services/privacy_notice.h"
 #include "services/reminders.h"
 #include "services/remote_config.h"
@@ -42,6 +43,7 @@ public:
 
     Reminders& reminders() { return reminders_; }
     Attribution& attribution() { return attribution_; }
+    MoreGames& more_games() { return more_games_; }
 
 private:
     Context& context_;
@@ -50,6 +52,7 @@ private:
     Attribution attribution_;
     Consent consent_;
     PrivacyNotice privacy_notice_;
+    MoreGames more_games_;
 };
 
 }  // namespace nuffo

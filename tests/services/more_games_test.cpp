@@ -1,0 +1,143 @@
+#include <nlohmann/json.hpp>
+
+#include "support/game.h"
+#include "support/loopback_server.h"
+
+namespace nuffo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kList = "/cooking_games/list.php";
+constexpr auto kButton = "more_vemora_games.png";
+
+Path documents(Game& game) { return game.engine().folders().documents; }
+
+// Opens the grid from the title and waits for it to settle.
+void open_grid(Game& game) {
+    game.start();
+    game.wait(1s);
+    game.tap(kButton);
+    game.wait(2s);
+}
+
+TEST(MoreGames, WithoutAGamesServerTheTitleHasNoButton) {
+    Game game({.settings = {"more_vemora_games=true"}});
+    game.start();
+    EXPECT_FALSE(game.sees(kButton));
+}
+
+TEST(MoreGames, TheGridShowsTheDownloadedIconsAndLeadsPastTheGateToTheStore) {
+    LoopbackServer server;
+    Game game(server.options({.settings = {"parental_gate=true"}}));
+    open_grid(game);
+    game.show("games_grid");
+    for (const std::string name : {"bakery", "farm", "zoo", "boats", "picnic"}) {
+        EXPECT_TRUE(game.sees(name + ".png")) << name;
+        EXPECT_TRUE(file_exists(documents(game) / (name + "-hd.png"))) << "the form for this screen";
+    }
+    EXPECT_THAT(server.requests(kList), ElementsAre(testing::HasSubstr("store=play&app=vizeruzivuvodor&version=0")));
+
+    game.tap("farm.png");
+    game.wait(500ms);
+    EXPECT_TRUE(game.context().parental_gate);
+    EXPECT_THAT(game.names("url"), IsEmpty());
+    game.back();
+    game.wait(300ms);
+    game.back();
+    game.wait(500ms);
+    EXPECT_FALSE(game.sees("farm.png"));
+    EXPECT_EQ(game.scene(), "scene_menu");
+}
+
+TEST(MoreGames, WithTheGateOffATapOpensThatGamesStorePage) {
+    LoopbackServer server;
+    Game game(server.options());
+    open_grid(game);
+    game.tap("zoo.png");
+    game.wait(500ms);
+    EXPECT_THAT(game.names("url"), ElementsAre("https://store.example/apps/zoo"));
+}
+
+TEST(MoreGames, OfflineTheGridShowsTheSamplesThatShipWithTheGame) {
+    LoopbackServer server;
+    server.serve(kList, Reply{.status = 503, .body = "busy"});
+    Game game(server.options());
+    open_grid(game);
+    EXPECT_TRUE(game.sees("loading.png"));
+    game.wait(10s);
+    game.show("games_grid_samples");
+    EXPECT_FALSE(game.sees("loading.png"));
+    EXPECT_TRUE(game.sees("sample_bakery.png"));
+    EXPECT_LE(server.requests(kList).size(), 21) << "one ask, and a refresh for each check at most";
+    EXPECT_FALSE(file_exists(documents(game) / "crosspromo_v3.json"));
+}
+
+TEST(MoreGames, AHostileListPlantsNothingAndOpensNothingOutsideTheWeb) {
+    LoopbackServer server;
+    const std::string host = server.host();
+    const nlohmann::json games = {
+        {{"app_id", "a"}, {"url_icon", host + "/icons/../session.dat"}, {"url_store", "x"}},
+        {{"app_id", "b"}, {"url_icon", host + "/icons/zoo.png"}, {"url_icon_hd", host + "/icons/session.dat"}},
+        {{"app_id", "c"}, {"url_icon", "file:///etc/passwd/zoo.png"}},
+        {{"app_id", "d"},
+         {"url_icon", host + "/icons/farm.png"},
+         {"url_icon_hd", host + "/icons/farm-hd.png"},
+         {"url_store", "store.example/apps/farm"}}};
+    server.serve(kList, Reply{.body = nlohmann::json{{"version", 3}, {"games", games}}.dump()});
+    server.serve("/new_icons/farm-hd.png",
+                 Reply{.status = 404, .body = "<html>gone</html>", .content_type = "text/html"});
+    Game game(server.options());
+    game.start();
+    const std::string saved = read_file(game.context().session_file()).value_or("");
+    open_grid(game);
+    EXPECT_FALSE(file_exists(documents(game) / "farm-hd.png")) << "an error page is no picture";
+    EXPECT_EQ(read_file(game.context().session_file()).value_or(""), saved);
+    EXPECT_THAT(server.requests("/new_icons/"), ElementsAre("/new_icons/farm-hd.png"));
+}
+
+TEST(MoreGames, NewGamesCarryABadgeUntilTheGridHasShownThem) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    {
+        Game game(server.options({.data = data.path()}));
+        open_grid(game);
+        EXPECT_FALSE(game.sees("new_big.png")) << "the first list marks nothing";
+    }
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    list["games"].push_back({{"app_id", "boats2"}, {"url_icon", "{host}/icons/boats.png"}, {"url_store", "s.example"}});
+    std::string body = list.dump();
+    for (auto at = body.find("{host}"); at != std::string::npos; at = body.find("{host}")) {
+        body.replace(at, 6, server.host());
+    }
+    server.serve(kList, Reply{.body = body});
+    // A day later the title's button refreshes the list before the grid is opened.
+    Game game(server.options({.data = data.path(), .date = Options{}.date + 86'400}));
+    game.start();
+    game.wait(1s);
+    EXPECT_TRUE(game.sees("new_mini.png"));
+    game.tap(kButton);
+    game.wait(2s);
+    EXPECT_EQ(game.find_all("new_big.png").size(), 1);
+    game.back();
+    game.wait(500ms);
+    EXPECT_FALSE(game.sees("new_mini.png"));
+    EXPECT_THAT(server.requests(kList).back(), testing::HasSubstr("version=7"));
+}
+
+TEST(MoreGames, AnErrorAnswerLeavesTheStoredVersionAlone) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    { Game(server.options({.data = data.path()})).start(); }
+    const Path version = data.path() / "documents" / "crosspromo_v3_version_local.json";
+    const auto before = read_file(version);
+    server.serve(kList, Reply{.status = 500, .body = R"({"version": 99, "games": []})"});
+    Game game(server.options({.data = data.path(), .date = Options{}.date + 86'400}));
+    game.start();
+    game.wait(1s);
+    EXPECT_EQ(read_file(version), before);
+}
+
+}  // namespace
+}  // namespace nuffo
