@@ -83,21 +83,23 @@ void DeveloperPanel::load_menu(const std::vector<MenuEntry>& entries) {
     int column = 1;
     double top = 0;
     for (const MenuEntry& entry : entries) {
+        // An entry that does nothing yet says which it is.
+        const auto release = [this, entry](const std::string& id) {
+            return [this, entry, id] { entry.callback ? entry.callback(id) : log(entry.label); };
+        };
         if (column > kColumns || entry.kind != button) {
             column = 1;
             top += kRowStep;
         }
         if (entry.kind == button) {
-            add_button(entry.name, entry.label, {(column - 1) * kColumnStep, top}, kButtonSize.x,
-                       [callback = entry.callback, id = entry.name] { callback(id); });
+            add_button(entry.name, entry.label, {(column - 1) * kColumnStep, top}, kButtonSize.x, release(entry.name));
         } else if (entry.kind == button_set) {
             Text& caption = content.add_text(entry.label, {.font = Font::bold, .size = 10, .color = kCaption},
                                              {0, top + kButtonSize.y}, {0, 1});
             const double first = std::max(kButtonSize.x, caption.width()) + 10;
             for (int i = 1; i <= entry.ids; ++i) {
                 const auto id = fmt::format("{}_{}", entry.name, i);
-                add_button(id, std::to_string(i), {first + (i - 1) * kSmallStep, top}, kButtonSize.y,
-                           [callback = entry.callback, id] { callback(id); });
+                add_button(id, std::to_string(i), {first + (i - 1) * kSmallStep, top}, kButtonSize.y, release(id));
             }
             column = kColumns;
         }

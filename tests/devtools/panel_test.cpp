@@ -77,6 +77,28 @@ TEST_F(Panel, TheOpenFrameKeepsTouchesFromTheSceneBelow) {
     EXPECT_EQ(touched, 0);
 }
 
+TEST_F(Panel, TheMenuKeepsSetsAndBreaksOnRowsOfTheirOwn) {
+    using enum MenuEntry::Kind;
+    const std::string caption = "A CAPTION WIDER THAN A BUTTON:";
+    panel().load_menu({{"one", "One", button, [](const std::string&) {}},
+                       {"set", caption, button_set, [](const std::string&) {}, 2},
+                       {"two", "Two", button, [](const std::string&) {}},
+                       {.kind = line_break},
+                       {.kind = line_break},
+                       {"three", "Three"}});
+    const auto top = [&](std::string_view id) { return panel().button(id)->bounds().top; };
+    const double row = 19;
+    EXPECT_NEAR(top("set_1") - top("one"), row, 1e-6);
+    EXPECT_NEAR(top("two") - top("set_1"), row, 1e-6) << "what follows a set starts a row";
+    EXPECT_NEAR(top("three") - top("two"), 2 * row, 1e-6) << "two breaks leave a row empty";
+    const auto label = game.find_all(caption);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_NEAR(panel().button("set_1")->bounds().left, label[0].bounds.right + 10, 0.5);
+    EXPECT_NEAR(panel().button("set_2")->bounds().left - panel().button("set_1")->bounds().left, 19, 1e-6);
+    open();
+    press("three");  // it has nothing to do, and says so in the log
+}
+
 TEST_F(Panel, TheSettingSwitchesFlipTheirSettings) {
     open();
     press("debug_osd");
