@@ -13,6 +13,7 @@
 #include "foundation/session.h"
 #include "foundation/settings.h"
 #include "foundation/sounds.h"
+#include "platform/sdk/ad_plugin.h"
 
 namespace nuffo {
 
@@ -76,6 +77,7 @@ public:
     std::optional<Blackboard> blackboard;
     Sounds sounds{*this};
     Analytics analytics{*this};
+    AdPluginDesk ad_plugins{engine.journal()};
 
     std::unique_ptr<Adverts> adverts = std::make_unique<Adverts>();
     std::unique_ptr<OnlineServices> services = std::make_unique<OnlineServices>();

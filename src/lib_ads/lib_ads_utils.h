@@ -27,6 +27,13 @@ public:
     // The developers' devices, as the build's store knows them; nothing for a store without adverts.
     std::optional<std::vector<std::string>> get_test_devices() const;
 
+    // Whether the simulated networks have an advert of each kind ready, which all of them share.
+    struct SimulatedReadiness {
+        bool interstitial = false;
+        bool interstitial_video = false;
+        bool rewarded_video = false;
+    } simulated{};
+
     const std::optional<std::string>& adid() const { return adid_; }
     // False when the file holds no identifier.
     bool load_adid();

@@ -31,29 +31,29 @@ std::optional<AdUnit> parse_unit(std::string_view name);
 // One entry of the configuration's waterfall, as the core hands it to an adapter. Adapters only read it. What
 // each identifier means is the network's business; an absent one differs from an empty one.
 struct AdHook {
-    std::string p;                      // the provider that serves it
-    std::optional<std::string> p_orig;  // the provider that the configuration named, when the core remapped it
-    std::optional<std::string> pid;
-    std::optional<std::string> sid;
-    std::optional<std::string> tid;
+    std::string p{};                      // the provider that serves it
+    std::optional<std::string> p_orig{};  // the provider that the configuration named, when the core remapped it
+    std::optional<std::string> pid{};
+    std::optional<std::string> sid{};
+    std::optional<std::string> tid{};
     AdUnit ty = AdUnit::interstitial;
 
     // From the entry's parameters, where the hook has no field of that name.
-    std::optional<std::string> y_align;  // "top" or "bottom"; a banner without one goes to the top
-    std::optional<std::string> banner_size;
-    std::optional<double> banner_width;  // a numeric text counts as its number
-    std::optional<double> banner_height;
-    std::optional<std::string> size;  // the banner size of the networks that have a word for it
+    std::optional<std::string> y_align{};  // "top" or "bottom"; a banner without one goes to the top
+    std::optional<std::string> banner_size{};
+    std::optional<double> banner_width{};  // a numeric text counts as its number
+    std::optional<double> banner_height{};
+    std::optional<std::string> size{};  // the banner size of the networks that have a word for it
 };
 
 // What `init` gets: the identifiers of the provider's first hook, in configuration order, with the exceptions
 // that the core makes for three networks.
 struct AdInitParams {
-    std::optional<std::string> pid;  // "admob": of its last hook of type interstitial
-    std::optional<std::string> sid;
-    std::optional<std::string> tid;
-    std::vector<std::string> sid_list;  // "adcolony" and "vungle": the `sid` of each of their hooks, repeats kept
-    std::set<AdUnit> units;             // "appodeal": each kind that it has hooks of
+    std::optional<std::string> pid{};  // "admob": of its last hook of type interstitial
+    std::optional<std::string> sid{};
+    std::optional<std::string> tid{};
+    std::vector<std::string> sid_list{};  // "adcolony" and "vungle": the `sid` of each of their hooks, repeats kept
+    std::set<AdUnit> units{};             // "appodeal": each kind that it has hooks of
 };
 
 // Everything an adapter may offer. Which ones it does changes what the core does, so the core asks `offers`.

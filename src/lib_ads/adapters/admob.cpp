@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/context.h"
+#include "lib_ads/adapters/particular.h"
+#include "lib_ads/adapters/test_panel.h"
+#include "lib_ads/lib_ads_utils.h"
+
+namespace nuffo {
+namespace {
+
+const char* text_of(bool value) { return value ? "true" : "false"; }
+
+Json bridge_query() { return Json::array({"", "", "", ""}); }
+
+}  // namespace
+
+AdMob::AdMob(Context& context, AdUtils& utils, const Network& network)
+    : NetworkAdapter(context, utils, network),
+      banner_sticker_image_(context.settings.banner_sticker.value_or(2)),
+      auto_banner_sticker_(banner_sticker_image_ != 0) {}
+
+void AdMob::after_init(const AdInitParams&) {
+    if (has("set_test_devices")) {
+        call_plugin("set_test_devices", Json::array({utils().get_test_devices().value_or(std::vector<std::string>{})}));
+    }
+    if (has("set_test_mode")) call_plugin("set_test_mode", {context().settings.ads_test_mode});
+    set_sticker();
+}
+
+void AdMob::set_sticker() {
+    if (!has("set_auto_banner_sticker")) return;
+    call_plugin("set_auto_banner_sticker", {auto_banner_sticker_, banner_sticker_image_});
+    trace("auto_banner_sticker: " + to_text(call_plugin("get_auto_banner_sticker")));
+}
+
+void AdMob::load_rewarded_video(const AdHook& hook) {
+    if (!plugin() && bridge() && hook.pid) rewarded_video_preloaded = false;
+    NetworkAdapter::load_rewarded_video(hook);
+}
+
+bool AdMob::is_rewarded_video_ready(const AdHook& hook) {
+    if (!plugin()) {
+        trace(fmt::format("is_rewarded_video_ready: {}", text_of(rewarded_video_preloaded)));
+        return rewarded_video_preloaded;
+    }
+    return NetworkAdapter::is_rewarded_video_ready(hook);
+}
+
+void AdMob::destroy_banner(const AdHook& hook) {
+    if (!plugin()) return trace("destroy_banner");
+    if (!has("destroy_banner")) return trace("admob.destroy_banner not implemented");
+    NetworkAdapter::destroy_banner(hook);
+}
+
+void AdMob::pause_admob(bool paused) {
+    trace(fmt::format("pause_admob {}", text_of(paused)));
+    if (plugin() || !bridge() || context().settings.target_platform == Target::kItunes) return;
+    bridge()->call("Admob", Json::array({paused ? "on_pause" : "on_resume"}));
+}
+
+void AdMob::destroy_admob() {
+    trace("destroy_admob");
+    if (!plugin() && bridge()) bridge()->call("Admob", Json::array({"on_destroy"}));
+}
+
+void AdMob::is_rewarded_video_ready_check_async() {
+    if (plugin()) {
+        const Json answer = call_plugin("is_video_loaded");
+        rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
+    } else if (bridge()) {
+        Json arguments = bridge_query();
+        arguments.insert(arguments.begin(), "isVideoLoaded");
+        const Json answer = bridge()->call("Admob", arguments);
+        rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
+        trace(fmt::format("is_rewarded_video_ready_check_native: {}", text_of(rewarded_video_preloaded)));
+    }
+}
+
+void AdMob::on_system(SystemEvent::Type type) {
+    switch (type) {
+        case SystemEvent::Type::exit: destroy_admob(); break;
+        case SystemEvent::Type::suspend: pause_admob(true); break;
+        case SystemEvent::Type::resume:
+            pause_admob(false);
+            is_rewarded_video_ready_check_async();
+            break;
+        case SystemEvent::Type::start: break;
+    }
+}
+
+void AdMob::load_native_ad(const AdHook& hook) {
+    trace("load_native_ad");
+    if (!hook.pid) return;
+    log_step("native_ad_load");
+    if (!has("load_native_ad")) return trace("load_native_ad: no native ads implementation");
+    const Settings& settings = context().settings;
+    call_plugin("load_native_ad",
+                {*hook.pid, settings.ads_test_mode, settings.child_directed, settings.dff, hook.y_align.value_or("top"),
+                 settings.orientation.empty() ? "portrait" : settings.orientation});
+}
+
+void AdMob::show_native_ad() {
+    trace("show_native_ad");
+    if (!has("show_native_ad")) return trace("show_native_ad: no native ads implementation");
+    call_plugin("show_native_ad");
+}
+
+void AdMob::fill_panel(TestPanel& panel) {
+    NetworkAdapter::fill_panel(panel);
+    const AdHook bottom = [&] {
+        AdHook hook = TestRecords(context(), provider()).hook("banner_params");
+        hook.y_align = "bottom";
+        return hook;
+    }();
+    panel.button("Show banner bot", [this, bottom] {
+        destroy_banner(bottom);
+        load_banner(bottom);
+    });
+    panel.toggle(fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF"), [this] {
+        auto_banner_sticker_ = !auto_banner_sticker_;
+        set_sticker();
+        if (has("show_banner_sticker")) call_plugin("show_banner_sticker", {auto_banner_sticker_});
+        return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF");
+    });
+    panel.gap();
+    panel.button("Ad Inspector", [this] {
+        if (has("open_ad_inspector")) return void(call_plugin("open_ad_inspector"));
+        trace("ad inspector not available");
+    });
+}
+
+}  // namespace nuffo

@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/context.h"
+#include "lib_ads/adapters/particular.h"
+#include "lib_ads/adapters/test_panel.h"
+#include "lib_ads/lib_ads_utils.h"
+
+// The ironSource adapter: the network of the "play" and "itunes" builds. It runs in one of two modes that the
+// settings choose when it is loaded, and passes on what each advert has earned.
+
+namespace nuffo {
+namespace {
+
+const char* text_of(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+IronSource::IronSource(Context& context, AdUtils& utils, const Network& network)
+    : NetworkAdapter(context, utils, network),
+      mediation_(context.settings.ironsource_mediation),
+      demand_only_(!mediation_ && context.settings.ironsource_demand_only.value_or(true)),
+      impressions_to_attribution_(context.settings.ironsource_impressions_log_singular &&
+                                  context.settings.singular_enabled),
+      impressions_to_analytics_(context.settings.ironsource_impressions_log_firebase),
+      listens_to_impressions_(context.settings.ironsource_impressions_log_singular || impressions_to_analytics_),
+      banner_sticker_image_(context.settings.banner_sticker.value_or(2)),
+      auto_banner_sticker_(banner_sticker_image_ != 0) {}
+
+void IronSource::init(const AdInitParams& params) {
+    const Settings& settings = context().settings;
+    trace(fmt::format("init (demandOnly_mode = {}, mediation = {})", text_of(demand_only_), text_of(mediation_)));
+    if (initialized()) return;
+    log_step("init");
+    if (!params.pid || !plugin()) return;
+    mark_initialized();
+    if (has("set_rv_manual_mode") && settings.ironsource_rv_manual_mode) {
+        trace(fmt::format("Set ironsource rv_manual_mode to: {}", text_of(*settings.ironsource_rv_manual_mode)));
+        call_plugin("set_rv_manual_mode", {*settings.ironsource_rv_manual_mode});
+    }
+    if (has("set_level_play_listeners") && settings.ironsource_level_play_listeners) {
+        trace(fmt::format("Set ironsource level_play_listeners to: {}",
+                          text_of(*settings.ironsource_level_play_listeners)));
+        call_plugin("set_level_play_listeners", {*settings.ironsource_level_play_listeners});
+    }
+    const bool banners = mediation_ && !settings.banners_disabled;
+    if (has("set_banners_enabled")) {
+        trace(fmt::format("Set ironsource banners_enabled to: {}", text_of(banners)));
+        call_plugin("set_banners_enabled", {banners});
+    }
+    if (listens_to_impressions_ && has("enable_impression_listener")) {
+        call_plugin("enable_impression_listener", {true});
+        listen<SdkEvent>(
+            "ironsource impressions", [this](const SdkEvent& event) { on_impression(event); },
+            "IronsourceImpressionEvent");
+    }
+    if (settings.debug && settings.ironsource_test_suite && has("enable_test_suite")) {
+        call_plugin("enable_test_suite", {true});
+    }
+    call_plugin("init", {*params.pid, utils().gdpr_consent, utils().gdpr_request, mediation_, true, demand_only_,
+                         settings.ironsource_disable_dff});
+    set_sticker();
+    listen_to_sdk();
+    if (settings.debug && mediation_ && has("check_integration")) call_plugin("check_integration");
+}
+
+void IronSource::set_sticker() {
+    if (!has("set_auto_banner_sticker")) return;
+    call_plugin("set_auto_banner_sticker", {auto_banner_sticker_, banner_sticker_image_});
+    trace("auto_banner_sticker: " + to_text(call_plugin("get_auto_banner_sticker")));
+}
+
+void IronSource::on_impression(const SdkEvent& event) {
+    trace("on_IronsourceImpressionEvent()");
+    if (!event.impression_data) return;
+    const std::optional<Json> impression = parse_json(*event.impression_data);
+    if (!impression || !impression->is_object()) return;
+    if (impressions_to_attribution_) {
+        trace("log impression to singular");
+        context().services->log_impression(provider(), *impression);
+    }
+    if (!impressions_to_analytics_) return;
+    trace("log impression to firebase");
+    const auto text = [&](std::string_view key) {
+        return TypedValue{loose_text(member(*impression, key)).value_or("")};
+    };
+    context().analytics.log_event("ad_impression",
+                                  {{"ad_platform", TypedValue{std::string("ironSource")}},
+                                   {"ad_source", text("adNetwork")},
+                                   {"ad_format", text("adUnit")},
+                                   {"ad_unit_name", text("instanceName")},
+                                   {"currency", TypedValue{std::string("USD")}},
+                                   {"value", TypedValue{loose_number(member(*impression, "revenue")).value_or(0)}}});
+}
+
+void IronSource::fill_panel(TestPanel& panel) {
+    NetworkAdapter::fill_panel(panel);
+    panel.gap();
+    panel.button("Check integration", [this] {
+        if (has("check_integration")) call_plugin("check_integration");
+    });
+    panel.toggle(sticker_label(), [this] {
+        auto_banner_sticker_ = !auto_banner_sticker_;
+        set_sticker();
+        if (has("show_banner_sticker")) call_plugin("show_banner_sticker", {auto_banner_sticker_});
+        return sticker_label();
+    });
+}
+
+std::string IronSource::sticker_label() const {
+    return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF");
+}
+
+}  // namespace nuffo

@@ -1,0 +1,497 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "foundation/context.h"
+#include "lib_ads/adapters/network.h"
+#include "lib_ads/adapters/test_panel.h"
+#include "lib_ads/lib_ads_utils.h"
+
+namespace nuffo {
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& letter : result) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return result;
+}
+
+const char* text_of(bool value) { return value ? "true" : "false"; }
+
+bool on_android_device(const Context& context, const AdUtils& utils) {
+    return context.settings.native_build && utils.use_android_plugins;
+}
+
+}  // namespace
+
+NetworkAdapter::NetworkAdapter(Context& context, AdUtils& utils, const Network& network)
+    : Owner(context.engine),
+      context_(context),
+      utils_(utils),
+      network_(network),
+      tag_("LIB_ADS_" + upper(network.provider)) {
+    const Target target = context.settings.target_platform;
+    const bool native_itunes = context.settings.native_build && target == Target::kItunes;
+    const bool android = on_android_device(context, utils);
+    bool with_plugin = false;
+    bool with_bridge = false;
+    switch (network.rule) {
+        case PluginRule::usual: with_plugin = native_itunes || android; break;
+        case PluginRule::android_only: with_plugin = android; break;
+        case PluginRule::always: with_plugin = true; break;
+        case PluginRule::usual_and_bridge_on_windows:
+            with_plugin = native_itunes || (target != Target::kWindows && android);
+            with_bridge = target == Target::kWindows;
+            break;
+        case PluginRule::android_and_bridge_elsewhere:
+            with_bridge = native_itunes || target == Target::kWindows;
+            with_plugin = !with_bridge && android;
+            break;
+    }
+    const auto later = [this](std::function<void()> callback) { after(0ms, std::move(callback)); };
+    const auto report = [this](const SdkEvent& event) {
+        if (!network_.sdk_event.empty()) return engine().events().emit(event, event.name), void();
+        if (hears_plugin_) on_ads_request(event);
+    };
+    AdPluginProfile profile = plugin_profile(network, false);
+    const bool mediated = target == Target::kPlay && android && context.settings.admob_mediation;
+    if (mediated && !network.mediated_plugin.empty()) profile.name = network.mediated_plugin;
+    if (with_plugin) plugin_ = context.ad_plugins.open(std::move(profile), later, report);
+    if (with_bridge) bridge_ = context.ad_plugins.open(plugin_profile(network, true), later, report);
+    if (!plugin_) return;
+    switch (network.debug_call) {
+        case Network::DebugCall::always: call_plugin("SetDebugMode", {context.settings.debug}); break;
+        case Network::DebugCall::where_defined:
+            if (has("SetDebugMode")) call_plugin("SetDebugMode", {context.settings.debug});
+            break;
+        case Network::DebugCall::with_false: call_plugin("SetDebugMode", {context.settings.debug, false}); break;
+        case Network::DebugCall::none: break;
+    }
+}
+
+bool NetworkAdapter::offers(AdOperation operation) const {
+    switch (operation) {
+        case AdOperation::init:
+        case AdOperation::test: return true;
+        case AdOperation::load_interstitial: return network_.load_interstitial.offered;
+        case AdOperation::show_interstitial: return network_.show_interstitial.offered;
+        case AdOperation::load_video: return network_.load_video.offered;
+        case AdOperation::show_video: return network_.show_video.offered;
+        case AdOperation::load_rewarded_video: return network_.load_rewarded_video.offered;
+        case AdOperation::show_rewarded_video: return network_.show_rewarded_video.offered;
+        case AdOperation::is_rewarded_video_ready: return network_.is_rewarded_video_ready.offered;
+        case AdOperation::load_banner: return network_.load_banner.offered;
+        case AdOperation::show_banner: return network_.show_banner.offered;
+        case AdOperation::hide_banner: return network_.hide_banner.offered;
+        case AdOperation::destroy_banner: return network_.destroy_banner.offered;
+        case AdOperation::on_system_event: return network_.system_events;
+    }
+    return false;
+}
+
+void NetworkAdapter::trace(std::string_view message) const { context_.log(tag_, message); }
+
+void NetworkAdapter::log_step(std::string_view step) const { utils_.log(network_.provider, step); }
+
+void NetworkAdapter::dump(const SdkEvent& event) const {
+    if (!context_.settings.debug) return;
+    const auto line = [&](std::string_view key, const std::string& value) {
+        context_.log_line(fmt::format("{}    [{}] => {}", network_.dump_label, key, value));
+    };
+    line("name", event.name);
+    line("provider", event.provider);
+    line("type", event.type);
+    line("status", event.status);
+    if (event.info) line("info", *event.info);
+    if (event.pixel_height) line("pixel_height", fmt::format("{}", *event.pixel_height));
+}
+
+NetworkAdapter::Ids NetworkAdapter::ids_of(const AdHook& hook) {
+    return {.pid = hook.pid, .sid = hook.sid, .tid = hook.tid, .hook = &hook};
+}
+
+bool NetworkAdapter::has_ids(const std::vector<Arg>& needs, const Ids& ids) const {
+    return std::ranges::all_of(needs, [&](Arg need) {
+        switch (need) {
+            case Arg::pid: return ids.pid.has_value();
+            case Arg::sid: return ids.sid.has_value() || !ids.zones.empty();
+            case Arg::tid: return ids.tid.has_value();
+            default: return true;
+        }
+    });
+}
+
+Json NetworkAdapter::call_plugin(std::string_view function, const Json& arguments) {
+    return plugin_ ? plugin_->call(function, arguments) : Json();
+}
+
+Json NetworkAdapter::call_plugin(std::string_view function) { return call_plugin(function, Json::array()); }
+
+Json NetworkAdapter::make(const Call& call, const Ids& ids) {
+    const Settings& settings = context_.settings;
+    const AdHook* hook = ids.hook;
+    const auto value = [&](Arg arg) -> Json {
+        switch (arg) {
+            case Arg::pid: return ids.pid ? Json(*ids.pid) : Json();
+            case Arg::sid: return ids.sid ? Json(*ids.sid) : Json();
+            case Arg::tid: return ids.tid ? Json(*ids.tid) : Json();
+            case Arg::zones: return ids.zones;
+            case Arg::consent: return utils_.gdpr_consent;
+            case Arg::request: return utils_.gdpr_request;
+            case Arg::request_bit: return utils_.gdpr_request ? 1 : 0;
+            case Arg::test_mode: return settings.ads_test_mode;
+            case Arg::yes: return true;
+            case Arg::top_or_y: return hook && hook->y_align ? *hook->y_align : "top";
+            case Arg::size_name:
+                return hook && hook->banner_size ? *hook->banner_size : settings.banner_size.value_or("BANNER");
+            case Arg::width: return json_number(hook && hook->banner_width ? *hook->banner_width : 320);
+            case Arg::height: return json_number(hook && hook->banner_height ? *hook->banner_height : 50);
+            case Arg::small_size: return hook && hook->size ? *hook->size : "small";
+            case Arg::orientation: return settings.orientation.empty() ? "portrait" : settings.orientation;
+            case Arg::inmobi_account: return settings.inmobi_account_id;
+            case Arg::mobvista_key: return settings.mobvista_app_key;
+            case Arg::refresh_time: return json_number(settings.huawei_banner_refresh_time.value_or(60));
+            case Arg::mode_word: return settings.ads_test_mode ? "test" : "production";
+            case Arg::child_word: return settings.child_directed ? Json("child_directed") : Json();
+            case Arg::banner_child_word: return settings.child_directed ? "child_directed" : "no";
+            case Arg::dff_word: return settings.dff ? Json("dff") : Json();
+            case Arg::nothing: return Json();
+            case Arg::empty_text: return "";
+            case Arg::restrict: return restrict_device_id.value_or(AdUtils::kVungleRestrictDeviceId);
+            case Arg::child_directed: return settings.child_directed;
+            case Arg::dff: return settings.dff;
+            case Arg::full_width: return json_number(engine().screen().whole.width());
+            case Arg::top_inset: return json_number(top_inset());
+            case Arg::mediated: return settings.target_platform == Target::kPlay && settings.admob_mediation;
+            case Arg::test_devices: return utils_.get_test_devices().value_or(std::vector<std::string>{});
+            case Arg::y_options: return Json{{"yAlign", hook && hook->y_align ? *hook->y_align : "top"}};
+        }
+        return Json();
+    };
+    const auto arguments = [&](const std::vector<Arg>& args, Json list) {
+        for (Arg arg : args) list.push_back(value(arg));
+        while (!list.empty() && list.back().is_null()) list.erase(list.size() - 1);
+        return list;
+    };
+    switch (call.when) {
+        case Call::When::always: break;
+        case Call::When::not_on_itunes:
+            if (settings.target_platform == Target::kItunes) return Json();
+            break;
+        case Call::When::with_parental_gate:
+            if (!settings.parental_gate) return Json();
+            break;
+    }
+    if (plugin_) {
+        if (call.function.empty() || (call.where_defined && !plugin_->has(call.function))) return Json();
+        Json first = Json::array();
+        if (!call.word.empty()) first.push_back(call.word);
+        return plugin_->call(call.function, arguments(call.args, first));
+    }
+    if (bridge_ && !call.bridge.empty()) return bridge_->call(call.bridge, arguments(call.bridge_args, {call.command}));
+    return Json();
+}
+
+void NetworkAdapter::listen_to_sdk() {
+    if (network_.sdk_event.empty()) return void(hears_plugin_ = true);
+    listener_.cancel();
+    listener_ = listen<SdkEvent>(
+        network_.provider + " SDK", [this](const SdkEvent& event) { on_ads_request(event); }, network_.sdk_event);
+}
+
+void NetworkAdapter::init(const AdInitParams& params) {
+    trace("init");
+    if (initialized_) return;
+    const InitSpec& spec = network_.init;
+    const Ids ids{.pid = params.pid, .sid = params.sid, .tid = params.tid, .zones = params.sid_list};
+    const bool with_ids = has_ids(spec.needs, ids);
+    if (spec.guard_waits && !with_ids) {
+        if (!spec.log_waits) log_step("init");
+        return;
+    }
+    initialized_ = true;
+    if (!spec.log_waits || with_ids) log_step("init");
+    if (with_ids && (plugin_ || bridge_)) {
+        for (const Call& call : spec.calls) make(call, ids);
+    }
+    after_init(params);
+    if ((!spec.listen_waits || with_ids) && (!spec.listen_needs_plugin || plugin_)) listen_to_sdk();
+}
+
+bool NetworkAdapter::ask(const Call& query, const std::vector<Arg>& needs, const Ids& ids) {
+    if (!has_ids(needs, ids)) return false;
+    const Json answer = make(query, ids);
+    return answer.is_boolean() && answer.get<bool>();
+}
+
+void NetworkAdapter::run(const UnitOp& op, const Ids& ids, std::string_view name) {
+    trace(name);
+    if (op.log_first && !op.step.empty()) log_step(op.step);
+    if (!has_ids(op.needs, ids)) return;
+    if (!op.log_first && !op.step.empty()) log_step(op.step);
+    switch (op.readiness) {
+        case Readiness::none: break;
+        case Readiness::query:
+            if (!ask(op.query, op.query_needs, ids)) return;
+            break;
+        case Readiness::own:
+            if (!ids.hook || !is_rewarded_video_ready(*ids.hook)) return;
+            break;
+        case Readiness::flag:
+            if (!rewarded_video_preloaded) return;
+            break;
+    }
+    make(op.call, ids);
+}
+
+void NetworkAdapter::load_interstitial(const AdHook& hook) {
+    if (!offers(AdOperation::load_interstitial)) refuse(AdOperation::load_interstitial);
+    run(network_.load_interstitial, ids_of(hook), "load_interstitial");
+}
+
+void NetworkAdapter::show_interstitial(const AdHook& hook) {
+    if (!offers(AdOperation::show_interstitial)) refuse(AdOperation::show_interstitial);
+    run(network_.show_interstitial, ids_of(hook), "show_interstitial");
+}
+
+void NetworkAdapter::load_video(const AdHook& hook) {
+    if (!offers(AdOperation::load_video)) refuse(AdOperation::load_video);
+    run(network_.load_video, ids_of(hook), "load_video");
+}
+
+void NetworkAdapter::show_video(const AdHook& hook) {
+    if (!offers(AdOperation::show_video)) refuse(AdOperation::show_video);
+    run(network_.show_video, ids_of(hook), "show_video");
+}
+
+void NetworkAdapter::load_rewarded_video(const AdHook& hook) {
+    if (!offers(AdOperation::load_rewarded_video)) refuse(AdOperation::load_rewarded_video);
+    run(network_.load_rewarded_video, ids_of(hook), "load_rewarded_video");
+}
+
+void NetworkAdapter::show_rewarded_video(const AdHook& hook) {
+    if (!offers(AdOperation::show_rewarded_video)) refuse(AdOperation::show_rewarded_video);
+    const UnitOp& op = network_.show_rewarded_video;
+    if (network_.clears_flag_on_rewarded_show) {
+        // The readiness cache goes just before the show, whatever the show finds.
+        const Ids ids = ids_of(hook);
+        trace("show_rewarded_video");
+        if (op.log_first) log_step(op.step);
+        if (!has_ids(op.needs, ids)) return;
+        if (!op.log_first) log_step(op.step);
+        const bool ready = op.readiness == Readiness::own ? is_rewarded_video_ready(hook) : true;
+        rewarded_video_preloaded = false;
+        if (ready) make(op.call, ids);
+        return;
+    }
+    run(op, ids_of(hook), "show_rewarded_video");
+}
+
+bool NetworkAdapter::is_rewarded_video_ready(const AdHook& hook) {
+    if (!offers(AdOperation::is_rewarded_video_ready)) refuse(AdOperation::is_rewarded_video_ready);
+    const UnitOp& op = network_.is_rewarded_video_ready;
+    const bool ready = op.readiness == Readiness::flag ? rewarded_video_preloaded
+                                                       : plugin_ && ask(op.query, op.query_needs, ids_of(hook));
+    trace(fmt::format("is_rewarded_video_ready: {}", text_of(ready)));
+    return ready;
+}
+
+namespace {
+
+bool banners_on(const Network& network, const Settings& settings) {
+    if (network.banners.switched_by_mediation && !settings.ironsource_mediation) return false;
+    return !(network.banners.switched_by_setting && settings.banners_disabled);
+}
+
+}  // namespace
+
+void NetworkAdapter::load_banner(const AdHook& hook) {
+    if (!offers(AdOperation::load_banner)) refuse(AdOperation::load_banner);
+    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    const UnitOp& op = network_.load_banner;
+    if (network_.banners.missing_traced && has_ids(op.needs, ids_of(hook)) &&
+        !(plugin_ && plugin_->has(op.call.function))) {
+        trace("load_banner");
+        log_step(op.step);
+        return trace(op.call.function + " not implemented");
+    }
+    run(op, ids_of(hook), "load_banner");
+}
+
+void NetworkAdapter::show_banner(const AdHook* hook) {
+    if (!offers(AdOperation::show_banner)) refuse(AdOperation::show_banner);
+    trace("show_banner");
+    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    const UnitOp& op = network_.show_banner;
+    if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
+    make(op.call, hook ? ids_of(*hook) : Ids{});
+}
+
+void NetworkAdapter::hide_banner(const AdHook& hook) {
+    if (!offers(AdOperation::hide_banner)) refuse(AdOperation::hide_banner);
+    trace("hide_banner");
+    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    const UnitOp& op = network_.hide_banner;
+    if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
+    make(op.call, ids_of(hook));
+}
+
+void NetworkAdapter::destroy_banner(const AdHook& hook) {
+    if (!offers(AdOperation::destroy_banner)) refuse(AdOperation::destroy_banner);
+    trace("destroy_banner");
+    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    make(network_.destroy_banner.call, ids_of(hook));
+}
+
+void NetworkAdapter::on_system_event(SystemEvent::Type type) {
+    if (!offers(AdOperation::on_system_event)) refuse(AdOperation::on_system_event);
+    constexpr const char* kNames[] = {"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
+    trace(kNames[static_cast<int>(type)]);
+    if (type == SystemEvent::Type::exit && network_.destroys_banner_on_exit) destroy_banner({});
+    on_system(type);
+}
+
+void NetworkAdapter::on_ads_request(const SdkEvent& event) {
+    dump(event);
+    if (network_.checks_name && (event.name != network_.sdk_event || event.provider != network_.provider)) return;
+    if (on_record(event)) return;
+    for (const StatusRow& row : network_.statuses.rows()) {
+        if (row.type != event.type || row.status != event.status) continue;
+        if (!row.step.empty()) log_step(row.step);
+        if (row.flag != 0) rewarded_video_preloaded = row.flag > 0;
+        on_status(row);
+        raise(row.event, row.action, row.success, row.info ? event.info.value_or("") : "", &event);
+        return;
+    }
+}
+
+void NetworkAdapter::raise(Generic event, AdAction action, bool success, std::string info, const SdkEvent* record) {
+    const std::string provider = network_.provider;
+    const bool has_success = action == AdAction::preload || action == AdAction::playback_ended;
+    const AdEvent news{.provider = provider, .action = action, .success = has_success && success, .info = info};
+    switch (event) {
+        case Generic::none: return;
+        case Generic::interstitial: engine().events().emit(news, kInterstitialEvent); return;
+        case Generic::video: engine().events().emit(news, kVideoEvent); return;
+        case Generic::panel: engine().events().emit(news, kPanelEvent); return;
+        case Generic::native_ad: engine().events().emit(news, kNativeAdEvent); return;
+        case Generic::banner:
+            engine().events().emit(BannerEvent{.provider = provider,
+                                               .action = "show",
+                                               .success = success,
+                                               .pixel_height = record ? record->pixel_height : std::nullopt});
+            return;
+    }
+}
+
+Group& NetworkAdapter::test(Group& parent, Vec2 at) {
+    trace("Generate test buttons");
+    TestPanel panel(parent, at);
+    fill_panel(panel);
+    return panel.group();
+}
+
+AdPluginProfile plugin_profile(const Network& network, bool bridge) {
+    AdPluginProfile profile{.name = bridge ? "vemora_lib" : network.plugin,
+                            .event_name = network.sdk_event,
+                            .provider = network.provider,
+                            .commands = bridge || !network.show_interstitial.call.word.empty()};
+    const auto key = [bridge](const Call& call) {
+        if (bridge) return call.bridge.empty() ? std::string() : call.bridge + "." + call.command;
+        return call.word.empty() ? call.function : call.function + "." + call.word;
+    };
+    const auto unit = [&](std::string_view type) -> AdPluginProfile::Unit& {
+        const auto found = std::ranges::find(profile.units, type, &AdPluginProfile::Unit::type);
+        if (found != profile.units.end()) return *found;
+        return profile.units.emplace_back(AdPluginProfile::Unit{.type = std::string(type)});
+    };
+    const auto add = [&](std::string_view type, const UnitOp& load, const UnitOp& show, const Call& query) {
+        if (!load.offered && !show.offered) return;
+        AdPluginProfile::Unit& entry = unit(type);
+        if (!key(load.call).empty()) entry.loads.push_back(key(load.call));
+        if (!key(show.call).empty()) entry.shows.push_back(key(show.call));
+        if (!key(query).empty()) entry.queries.push_back(key(query));
+    };
+    add("interstitial", network.load_interstitial, network.show_interstitial, network.show_interstitial.query);
+    add("interstitial", network.load_video, network.show_video, network.show_video.query);
+    add("rewardedVideo", network.load_rewarded_video, network.show_rewarded_video,
+        network.is_rewarded_video_ready.query);
+    add("banner", network.load_banner, network.show_banner, network.load_banner.query);
+    // The course of a show, and the words for an advert and for none, come from the status table.
+    for (const StatusRow& row : network.statuses.rows()) {
+        const auto found = std::ranges::find(profile.units, row.type, &AdPluginProfile::Unit::type);
+        if (found == profile.units.end()) continue;
+        if (row.action == AdAction::preload || row.event == Generic::banner) {
+            (row.success ? profile.fill : profile.no_fill) = row.status;
+        } else if (row.action == AdAction::displayed || row.action == AdAction::closed ||
+                   (row.action == AdAction::playback_ended && row.success)) {
+            // One status of each kind, the first that the table gives.
+            const bool told = std::ranges::any_of(network.statuses.rows(), [&](const StatusRow& other) {
+                return &other < &row && other.type == row.type && other.action == row.action &&
+                       std::ranges::find(found->course, other.status) != found->course.end();
+            });
+            if (!told) found->course.push_back(row.status);
+        }
+    }
+    return profile;
+}
+
+}  // namespace nuffo
+
+namespace nuffo {
+
+void NetworkAdapter::fill_panel(TestPanel& panel) {
+    const TestRecords records(context_, network_.provider);
+    const AdInitParams init_params =
+        records.init_params(records.has("init_params") ? "init_params" : "interstitial_params");
+    panel.button("Init", [this, init_params] { init(init_params); });
+    if (offers(AdOperation::load_interstitial)) {
+        panel.gap();
+        const AdHook hook = records.hook("interstitial_params");
+        panel.button("Load interstitial", [this, hook] { load_interstitial(hook); });
+        panel.button("Show interstitial", [this, hook] { show_interstitial(hook); });
+        if (!network_.show_interstitial.query.function.empty()) {
+            panel.button("Interstitial ready", [this, hook] {
+                trace(fmt::format("interstitial ready: {}",
+                                  text_of(ask(network_.show_interstitial.query, {}, ids_of(hook)))));
+            });
+        }
+    }
+    if (offers(AdOperation::load_video)) {
+        panel.gap();
+        const AdHook hook = records.hook("video_params");
+        panel.button("Load video", [this, hook] { load_video(hook); });
+        panel.button("Show video", [this, hook] { show_video(hook); });
+    }
+    if (offers(AdOperation::load_rewarded_video)) {
+        panel.gap();
+        const AdHook hook = records.hook("rewarded_video_params");
+        panel.button("Load Rewarded", [this, hook] { load_rewarded_video(hook); });
+        panel.button("Show Rewarded", [this, hook] { show_rewarded_video(hook); });
+        panel.button("Rewarded Ready",
+                     [this, hook] { trace(fmt::format("video ready: {}", text_of(is_rewarded_video_ready(hook)))); });
+    }
+    if (offers(AdOperation::load_banner)) {
+        panel.gap();
+        const AdHook hook = records.hook("banner_params");
+        panel.button("Show banner", [this, hook] { load_banner(hook); });
+        panel.button("Hide banner", [this, hook] { hide_banner(hook); });
+        if (offers(AdOperation::destroy_banner)) {
+            panel.button("Destroy banner", [this, hook] { destroy_banner(hook); });
+        }
+    }
+}
+
+}  // namespace nuffo
+
+namespace nuffo {
+
+double NetworkAdapter::top_inset() const {
+    if (context_.settings.target_platform == Target::kItunes) return 0;
+    return std::ceil(engine().system().safe_insets.top * engine().screen().pixels_per_unit);
+}
+
+}  // namespace nuffo

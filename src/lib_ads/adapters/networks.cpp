@@ -1,0 +1,692 @@
+#include <algorithm>
+
+#include "lib_ads/adapters/network.h"
+
+// Each advert network, as the frame sees it. A load stops unlogged without the identifiers it needs; a show
+// logs first unless it says otherwise.
+
+namespace nuffo {
+namespace {
+
+using enum Arg;
+
+constexpr auto kInterstitial = "interstitial";
+constexpr auto kRewarded = "rewardedVideo";
+constexpr auto kBanner = "banner";
+
+Call plugin(std::string function, std::vector<Arg> args = {}) {
+    return {.function = std::move(function), .args = args};
+}
+
+Call where_defined(std::string function, std::vector<Arg> args = {}) {
+    return {.function = std::move(function), .args = args, .where_defined = true};
+}
+
+UnitOp load(Call call, std::vector<Arg> needs, std::string step, bool log_first = false) {
+    return {.offered = true, .call = std::move(call), .needs = needs, .step = std::move(step), .log_first = log_first};
+}
+
+UnitOp show(Call call, std::string step, Readiness readiness = Readiness::none, Call query = {},
+            std::vector<Arg> needs = {}) {
+    return {.offered = true,
+            .call = std::move(call),
+            .needs = needs,
+            .step = std::move(step),
+            .log_first = true,
+            .readiness = readiness,
+            .query = std::move(query),
+            .query_needs = needs};
+}
+
+UnitOp ready(Call query, std::vector<Arg> needs = {}) {
+    return {.offered = true, .readiness = Readiness::query, .query = std::move(query), .query_needs = needs};
+}
+
+UnitOp ready_flag() { return {.offered = true, .readiness = Readiness::flag}; }
+
+UnitOp banner(Call call) { return {.offered = true, .call = std::move(call)}; }
+
+// The usual pair of banner operations after a load.
+void with_banner_show_hide(Network& network, bool missing_traced = false) {
+    network.show_banner = banner(missing_traced ? where_defined("show_banner") : plugin("show_banner"));
+    network.hide_banner = banner(missing_traced ? where_defined("hide_banner") : plugin("hide_banner"));
+    network.banners.missing_traced = missing_traced;
+}
+
+StatusRow step_only(std::string type, std::string status, std::string step) {
+    return {.type = std::move(type), .status = std::move(status), .step = std::move(step)};
+}
+
+Network adcolony() {
+    Network network{.provider = "adcolony", .sdk_event = "AdColonyEvent", .plugin = "adcolony"};
+    network.dump_label = "ADCOLONY ADS EVENT:";
+    network.init = {.needs = {pid, sid},
+                    .calls = {plugin("init", {pid, zones, consent, request}),
+                              {.function = "set_test_mode", .args = {test_mode}, .when = Call::When::not_on_itunes}}};
+    network.load_interstitial = load(plugin("load_interstitial", {sid, pid}), {sid}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.interstitial_query = plugin("is_interstitial_loaded");
+    network.load_rewarded_video = load(plugin("load_video", {sid, pid}), {sid}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own, {}, {sid});
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
+    network.statuses = std::move(Statuses::standard()
+                                     .only({kInterstitial, kRewarded})
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed"));
+    return network;
+}
+
+Network admob() {
+    Network network{.provider = "admob",
+                    .sdk_event = "AdmobEvent",
+                    .plugin = "admob",
+                    .mediated_plugin = "admob_mediation",
+                    .rule = PluginRule::usual_and_bridge_on_windows,
+                    .debug_call = Network::DebugCall::where_defined};
+    network.dump_label = "ADMOB ADS EVENT:";
+    network.init = {.needs = {sid}, .calls = {where_defined("init", {sid, consent, request, mediated})}};
+    const auto bridge = [](std::string command, std::vector<Arg> args = {}) {
+        return Call{.bridge = "Admob", .command = std::move(command), .bridge_args = args};
+    };
+    const auto both = [](Call on_plugin, const Call& on_bridge) {
+        on_plugin.bridge = on_bridge.bridge;
+        on_plugin.command = on_bridge.command;
+        on_plugin.bridge_args = on_bridge.bridge_args;
+        return on_plugin;
+    };
+    const std::vector<Arg> query_args{empty_text, empty_text, empty_text, empty_text};
+    network.load_interstitial = load(
+        both(plugin("load_interstitial", {pid}), bridge("load_interstitial", {pid, mode_word, child_word, dff_word})),
+        {pid}, "interstitial_load");
+    network.interstitial_query = both(plugin("is_interstitial_loaded"), bridge("isLoaded", query_args));
+    network.show_interstitial = show(both(plugin("show_interstitial"), bridge("show_interstitial")),
+                                     "interstitial_show", Readiness::query, network.interstitial_query);
+    network.load_rewarded_video =
+        load(both(plugin("load_video", {pid}), bridge("load_video", {pid, mode_word, child_word, dff_word})), {pid},
+             "rewarded_load");
+    network.show_rewarded_video =
+        show(both(plugin("show_video"), bridge("show_video")), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(both(plugin("is_video_loaded"), bridge("isVideoLoaded", query_args)));
+    network.clears_flag_on_rewarded_show = true;
+    network.load_banner =
+        load(both(plugin("load_banner", {pid, test_mode, child_directed, dff, top_or_y, orientation, size_name,
+                                         full_width, height, top_inset}),
+                  bridge("load_banner", {pid, mode_word, banner_child_word, dff_word, nothing, top_or_y})),
+             {pid}, "banner_load");
+    network.show_banner = banner(both(plugin("show_banner"), bridge("show_banner")));
+    network.hide_banner = banner(both(plugin("hide_banner"), bridge("hide_banner")));
+    network.destroy_banner = banner(where_defined("destroy_banner"));
+    network.statuses = std::move(
+        Statuses::standard()
+            .rename(kRewarded, "opened", "show_video_started")
+            .drop(kRewarded, "closed")
+            .rewarded_flag()
+            .add({.type = "native_ad", .status = "loaded", .event = Generic::native_ad, .success = true})
+            .add({.type = "native_ad", .status = "noads", .event = Generic::native_ad, .info = true})
+            .add({.type = "native_ad", .status = "closed", .event = Generic::native_ad, .action = AdAction::closed})
+            .add(
+                {.type = "native_ad", .status = "opened", .event = Generic::native_ad, .action = AdAction::displayed}));
+    return network;
+}
+
+Network applovin() {
+    Network network{.provider = "applovin",
+                    .sdk_event = "ApplovinEvent",
+                    .plugin = "applovin",
+                    .debug_call = Network::DebugCall::where_defined};
+    network.dump_label = "APPLOVIN ADS EVENT:";
+    network.init = {.calls = {plugin("init", {consent, request}), plugin("set_test_mode", {test_mode})}};
+    network.load_interstitial = load(plugin("load_interstitial", {sid}), {}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial", {sid}), "interstitial_show");
+    network.interstitial_query = plugin("is_interstitial_loaded", {sid});
+    network.load_rewarded_video = load(plugin("load_video", {sid}), {}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}));
+    network.system_events = false;
+    network.statuses =
+        std::move(Statuses::standard()
+                      .only({kInterstitial, kRewarded})
+                      .rename(kInterstitial, "opened", "displayed")
+                      .rename(kRewarded, "opened", "show_video_started")
+                      .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled")
+                      .drop(kRewarded, "closed"));
+    return network;
+}
+
+// The plugin keeps adverts loaded by itself and calls the adapter with its news, naming a phase for a status.
+Network appodeal() {
+    Network network{.provider = "appodeal",
+                    .plugin = "appodeal",
+                    .rule = PluginRule::always,
+                    .debug_call = Network::DebugCall::none};
+    network.dump_label = "APPODEAL ADS EVENT:";
+    network.checks_name = false;
+    const auto on = [](std::string function, std::string word, std::vector<Arg> args = {}) {
+        return Call{.function = std::move(function), .word = std::move(word), .args = args};
+    };
+    network.load_interstitial = load({}, {}, "interstitial_load");
+    network.interstitial_query = on("isLoaded", kInterstitial);
+    network.show_interstitial =
+        show(on("show", kInterstitial), "interstitial_show", Readiness::query, network.interstitial_query);
+    network.load_rewarded_video = load({}, {}, "rewarded_load");
+    network.is_rewarded_video_ready = ready(on("isLoaded", kRewarded));
+    network.show_rewarded_video =
+        show(on("show", kRewarded), "rewarded_show", Readiness::query, on("isLoaded", kRewarded));
+    network.load_banner = load({}, {}, "banner_load", true);
+    network.load_banner.query = on("isLoaded", kBanner, {y_options});
+    network.show_banner = banner(on("show", kBanner, {y_options}));
+    network.hide_banner = banner(on("hide", kBanner));
+    network.system_events = false;
+    Statuses statuses;
+    for (const char* type : {kInterstitial, kRewarded, kBanner}) {
+        const std::string unit = type == std::string(kRewarded) ? "rewarded" : type;
+        statuses.add(step_only(type, "loaded", unit + "_loaded")).add(step_only(type, "failed", unit + "_noads"));
+        statuses.add(step_only(type, "clicked", unit + "_clicked"));
+    }
+    statuses
+        .add({.type = kInterstitial,
+              .status = "displayed",
+              .event = Generic::interstitial,
+              .action = AdAction::displayed,
+              .step = "interstitial_displayed"})
+        .add({.type = kInterstitial,
+              .status = "closed",
+              .event = Generic::interstitial,
+              .action = AdAction::closed,
+              .step = "interstitial_closed"})
+        .add({.type = kRewarded,
+              .status = "playbackBegan",
+              .event = Generic::video,
+              .action = AdAction::displayed,
+              .step = "rewarded_displayed"})
+        .add({.type = kRewarded,
+              .status = "playbackEnded",
+              .event = Generic::video,
+              .action = AdAction::playback_ended,
+              .success = true,
+              .step = "rewarded_finished"});
+    network.statuses = std::move(statuses);
+    return network;
+}
+
+Network avocarrot() {
+    Network network{.provider = "avocarrot",
+                    .sdk_event = "AvocarrotEvent",
+                    .plugin = "avocarrot",
+                    .rule = PluginRule::android_only};
+    network.dump_label = "AVOCARROT ADS EVENT:";
+    network.init = {.calls = {plugin("init", {test_mode})}};
+    network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
+    network.interstitial_query = plugin("is_interstitial_ready");
+    network.show_interstitial =
+        show(plugin("show_interstitial"), "interstitial_show", Readiness::query, network.interstitial_query);
+    network.load_banner = load(plugin("load_banner", {pid, top_or_y, small_size}), {pid}, "banner_load");
+    with_banner_show_hide(network);
+    network.load_rewarded_video = load(plugin("load_video", {pid}), {pid}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(plugin("is_video_ready"));
+    network.statuses = std::move(Statuses::standard()
+                                     .rename(kInterstitial, "opened", "displayed")
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "show_video_error")
+                                     .drop(kRewarded, "closed"));
+    return network;
+}
+
+Network chartboost() {
+    Network network{.provider = "chartboost",
+                    .sdk_event = "ChartboostEvent",
+                    .plugin = "chartboost",
+                    .rule = PluginRule::usual_and_bridge_on_windows,
+                    .debug_call = Network::DebugCall::where_defined};
+    network.dump_label = "CHARTBOOST ADS EVENT:";
+    network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {plugin("init", {pid, sid})}};
+    const auto both = [](std::string function, std::string command) {
+        return Call{.function = std::move(function), .bridge = "Chartboost", .command = std::move(command)};
+    };
+    network.load_interstitial = load(both("load", "load"), {}, "interstitial_load");
+    network.interstitial_query = both("isLoaded", "isLoaded");
+    network.show_interstitial =
+        show(both("show", "show"), "interstitial_show", Readiness::query, network.interstitial_query);
+    network.load_rewarded_video = load(where_defined("load_video"), {}, "rewarded_load");
+    network.show_rewarded_video = show(where_defined("show_video"), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(where_defined("is_video_loaded"));
+    network.statuses = std::move(Statuses::standard()
+                                     .only({kInterstitial, kRewarded})
+                                     .without_info()
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed"));
+    return network;
+}
+
+Network fyber() {
+    Network network{.provider = "fyber",
+                    .sdk_event = "FyberEvent",
+                    .plugin = "fyber",
+                    .rule = PluginRule::android_and_bridge_elsewhere};
+    network.dump_label = "FYBER NATIVE ADS EVENT:";
+    const auto both = [](std::string function, std::vector<Arg> args = {}) {
+        return Call{.function = function, .args = args, .bridge = "Fyber", .command = function, .bridge_args = args};
+    };
+    Call start = both("init", {pid, sid});
+    network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {start}};
+    network.load_interstitial = load(both("load_interstitial"), {}, "interstitial_load");
+    network.show_interstitial = show(both("show_interstitial"), "interstitial_show");
+    network.load_rewarded_video = load(both("load_video"), {}, "rewarded_load");
+    network.show_rewarded_video = show(both("show_video"), "rewarded_show");
+    network.is_rewarded_video_ready = ready_flag();
+    network.clears_flag_on_rewarded_show = true;
+    Call create = both("load_banner", {top_or_y, orientation});
+    create.command = "create_banner";
+    network.load_banner = load(create, {}, "banner_load");
+    network.show_banner = banner(both("show_banner"));
+    network.hide_banner = banner(both("hide_banner"));
+    network.destroy_banner = banner(both("destroy_banner"));
+    network.destroys_banner_on_exit = true;
+    network.statuses = std::move(Statuses::standard()
+                                     .rename(kInterstitial, "opened", "displayed")
+                                     .rename(kInterstitial, "closed", "show_interstitial_closed")
+                                     .rename(kInterstitial, "clicked", "show_interstitial_clicked")
+                                     .add({.type = kInterstitial,
+                                           .status = "show_interstitial_error",
+                                           .event = Generic::interstitial,
+                                           .action = AdAction::closed,
+                                           .step = "interstitial_error"})
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed")
+                                     .drop(kRewarded, "clicked")
+                                     .rewarded_flag());
+    return network;
+}
+
+Network huawei() {
+    Network network{.provider = "huawei",
+                    .sdk_event = "HuaweiAdsEvent",
+                    .plugin = "huawei_ads",
+                    .rule = PluginRule::android_only,
+                    .debug_call = Network::DebugCall::where_defined};
+    network.dump_label = "HUAWEI ADS EVENT:";
+    network.init = {.calls = {plugin("init", {consent, request}), plugin("set_banner_refresh_time", {refresh_time})}};
+    network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
+    network.interstitial_query = plugin("is_interstitial_loaded");
+    network.show_interstitial =
+        show(plugin("show_interstitial"), "interstitial_show", Readiness::query, network.interstitial_query);
+    network.load_rewarded_video = load(plugin("load_video", {pid}), {pid}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
+    network.load_banner =
+        load(where_defined("load_banner", {pid, top_or_y, size_name, width, height}), {pid}, "banner_load");
+    network.show_banner = banner(where_defined("show_banner"));
+    network.hide_banner = banner(where_defined("hide_banner"));
+    network.destroy_banner = banner(where_defined("destroy_banner"));
+    network.banners.switched_by_setting = true;
+    network.system_events = false;
+    network.statuses =
+        std::move(Statuses::standard()
+                      .only({kInterstitial, kRewarded})
+                      .rename(kInterstitial, "opened", "displayed")
+                      .rename(kRewarded, "opened", "show_video_started")
+                      .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled")
+                      .drop(kRewarded, "closed"));
+    return network;
+}
+
+Network inmobi() {
+    Network network{.provider = "inmobi", .sdk_event = "InMobiEvent", .plugin = "inmobi"};
+    network.dump_label = "INMOBI ADS EVENT:";
+    network.init = {.calls = {plugin("init", {inmobi_account, consent, request_bit, yes})}};
+    network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
+    network.show_interstitial =
+        show(plugin("show_interstitial", {pid}), "interstitial_show", Readiness::none, {}, {pid});
+    network.interstitial_query = plugin("is_interstitial_loaded", {pid});
+    network.load_banner = load(where_defined("load_banner", {pid, top_or_y}), {pid}, "banner_load");
+    with_banner_show_hide(network, true);
+    network.load_rewarded_video = load(plugin("load_video", {pid}), {pid}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video", {pid}), "rewarded_show", Readiness::own, {}, {pid});
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {pid}), {pid});
+    network.statuses =
+        std::move(Statuses::standard().rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
+    return network;
+}
+
+Network ironsource() {
+    Network network{.provider = "ironsource",
+                    .sdk_event = "IronsourceEvent",
+                    .plugin = "ironsource",
+                    .debug_call = Network::DebugCall::with_false};
+    network.dump_label = "IRONSOURCE ADS EVENT:";
+    network.load_interstitial = load(plugin("load_interstitial", {sid}), {}, "interstitial_load");
+    network.interstitial_query = plugin("is_interstitial_loaded", {sid});
+    network.show_interstitial =
+        show(plugin("show_interstitial", {sid}), "interstitial_show", Readiness::query, network.interstitial_query);
+    network.load_rewarded_video = load(plugin("load_video", {sid}), {}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}));
+    network.load_banner =
+        load(where_defined("load_banner", {sid, top_or_y, size_name, width, height}), {sid}, "banner_load");
+    network.show_banner = banner(where_defined("show_banner"));
+    network.hide_banner = banner(where_defined("hide_banner"));
+    network.destroy_banner = banner(where_defined("destroy_banner"));
+    network.banners = {.switched_by_mediation = true, .switched_by_setting = true};
+    return network;
+}
+
+Network kidoz() {
+    Network network{.provider = "kidoz", .sdk_event = "KidozEvent", .plugin = "kidoz"};
+    network.dump_label = "KIDOZ ADS EVENT:";
+    network.checks_name = false;
+    network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {plugin("init", {pid, sid})}};
+    network.load_interstitial = load(plugin("load_interstitial"), {}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.interstitial_query = plugin("is_interstitial_loaded");
+    network.load_rewarded_video = load(plugin("load_video"), {}, "rewarded_load");
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
+    network.show_rewarded_video =
+        show(plugin("show_video"), "rewarded_show", Readiness::query, plugin("is_video_loaded"));
+    network.system_events = false;
+    Statuses statuses = std::move(Statuses::standard()
+                                      .without_info()
+                                      .rename(kInterstitial, "noads", "failed")
+                                      .rename(kInterstitial, "opened", "displayed")
+                                      .drop(kInterstitial, "clicked")
+                                      .rename(kRewarded, "noads", "failed")
+                                      .rename(kRewarded, "opened", "displayed")
+                                      .rename(kRewarded, "show_video_finished", "reward")
+                                      .drop(kRewarded, "show_video_error")
+                                      .drop(kRewarded, "show_video_aborted")
+                                      .drop(kRewarded, "clicked")
+                                      .rename(kBanner, "noads", "failed")
+                                      .drop(kBanner, "clicked"));
+    const auto panel = [](std::string status, AdAction action, bool success, std::string step) {
+        return StatusRow{.type = "panelView",
+                         .status = std::move(status),
+                         .event = Generic::panel,
+                         .action = action,
+                         .success = success,
+                         .step = std::move(step)};
+    };
+    statuses.add(panel("loaded", AdAction::preload, true, "panel_loaded"))
+        .add(panel("failed", AdAction::preload, false, "panel_noads"))
+        .add(panel("displayed", AdAction::displayed, false, "panel_displayed"))
+        .add(panel("closed", AdAction::closed, false, "panel_closed"));
+    network.statuses = std::move(statuses);
+    return network;
+}
+
+Network mobvista() {
+    Network network{.provider = "mobvista", .sdk_event = "MobvistaEvent", .plugin = "mobvista"};
+    network.dump_label = "MOBVISTA NATIVE ADS EVENT:";
+    network.init = {.needs = {pid}, .calls = {plugin("init", {pid, mobvista_key, consent, request})}};
+    network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.interstitial_query = plugin("is_interstitial_loaded");
+    network.load_video = load(plugin("load_skippable_video", {sid}), {sid}, "video_load");
+    network.show_video = show(plugin("show_skippable_video"), "video_show");
+    network.load_rewarded_video = load(plugin("load_video", {sid}), {sid}, "rewarded_load");
+    network.show_rewarded_video =
+        show(plugin("show_video", {tid, sid}), "rewarded_show", Readiness::own, {}, {tid, sid});
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}), {sid});
+    network.statuses = std::move(Statuses::standard()
+                                     .only({kInterstitial, kRewarded})
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed"));
+    return network;
+}
+
+Network mytarget() {
+    Network network{.provider = "mytarget", .sdk_event = "MyTargetEvent", .plugin = "mytarget"};
+    network.dump_label = "MYTARGET ADS EVENT:";
+    network.init = {.calls = {plugin("init", {consent, request})}};
+    network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.load_banner = load(where_defined("load_banner", {sid, top_or_y}), {sid}, "banner_load");
+    with_banner_show_hide(network, true);
+    network.load_rewarded_video = load(plugin("load_video", {sid}), {sid}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::flag);
+    network.is_rewarded_video_ready = ready_flag();
+    network.clears_flag_on_rewarded_show = true;
+    network.statuses = std::move(Statuses::standard()
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed")
+                                     .rewarded_flag());
+    return network;
+}
+
+// OneMobile and Smaato count themselves started only once a call brings the application id.
+InitSpec waiting_for_pid() {
+    return {.needs = {pid}, .guard_waits = true, .listen_waits = true, .calls = {plugin("init", {pid})}};
+}
+
+Network onemobile() {
+    Network network{.provider = "onemobile",
+                    .sdk_event = "OnemobileEvent",
+                    .plugin = "onemobile",
+                    .rule = PluginRule::android_only};
+    network.dump_label = "ONEMOBILE ADS EVENT:";
+    network.init = waiting_for_pid();
+    network.load_interstitial = load(plugin("load_interstitial", {pid, sid}), {pid, sid}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.load_banner = load(plugin("load_banner", {pid, sid, top_or_y, small_size}), {pid, sid}, "banner_load");
+    with_banner_show_hide(network);
+    network.statuses = std::move(Statuses::standard().only({kInterstitial, kBanner}));
+    return network;
+}
+
+Network smaato() {
+    Network network{
+        .provider = "smaato", .sdk_event = "SmaatoEvent", .plugin = "smaato", .rule = PluginRule::android_only};
+    network.dump_label = "SMAATO ADS EVENT:";
+    network.init = waiting_for_pid();
+    network.load_interstitial = load(plugin("load_interstitial", {pid, sid}), {pid, sid}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.load_video = load(plugin("load_skippable_video", {pid, sid}), {pid, sid}, "video_load");
+    network.show_video = show(plugin("show_skippable_video"), "video_show");
+    network.load_banner = load(plugin("load_banner", {pid, sid, top_or_y, small_size}), {pid, sid}, "banner_load");
+    with_banner_show_hide(network);
+    network.load_rewarded_video = load(plugin("load_video", {pid, sid}), {pid, sid}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::flag);
+    network.is_rewarded_video_ready = ready_flag();
+    network.clears_flag_on_rewarded_show = true;
+    network.statuses = std::move(Statuses::standard()
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed")
+                                     .rewarded_flag());
+    return network;
+}
+
+Network startapp() {
+    Network network{
+        .provider = "startapp", .sdk_event = "StartAppEvent", .plugin = "startapp", .rule = PluginRule::android_only};
+    network.dump_label = "STARTAPP ADS EVENT:";
+    network.init = {.needs = {pid}, .calls = {plugin("init", {pid})}};
+    network.load_interstitial = load(plugin("load_interstitial"), {}, "interstitial_load");
+    network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
+    network.interstitial_query = plugin("is_interstitial_loaded");
+    network.load_banner = load(plugin("load_banner", {top_or_y}), {}, "banner_load");
+    with_banner_show_hide(network);
+    network.load_rewarded_video = load(plugin("load_video"), {}, "rewarded_load");
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::own);
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
+    network.statuses =
+        std::move(Statuses::standard().rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
+    return network;
+}
+
+Network superawesome() {
+    Network network{.provider = "superawesome",
+                    .sdk_event = "SuperawesomeEvent",
+                    .plugin = "superawesome",
+                    .debug_call = Network::DebugCall::where_defined};
+    network.dump_label = "SUPERAWESOME ADS EVENT:";
+    network.init = {.calls = {plugin("init"),
+                              plugin("set_test_mode", {test_mode}),
+                              {.function = "set_parental_gate_mode",
+                               .args = {yes},
+                               .where_defined = true,
+                               .when = Call::When::with_parental_gate}}};
+    // Without a placement it does nothing at all, not even a step.
+    const auto needing_pid = [](UnitOp op) {
+        op.needs = op.query_needs = {pid};
+        op.log_first = false;
+        return op;
+    };
+    network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
+    network.show_interstitial = needing_pid(show(plugin("show_interstitial", {pid}), "interstitial_show"));
+    network.interstitial_query = plugin("is_interstitial_loaded", {pid});
+    network.load_video = load(plugin("load_skippable_video", {pid}), {pid}, "interstitial_load");
+    network.show_video = needing_pid(show(plugin("show_skippable_video", {pid}), "interstitial_show"));
+    network.load_rewarded_video = load(plugin("load_video", {pid}), {pid}, "rewarded_load");
+    network.show_rewarded_video = needing_pid(show(plugin("show_video", {pid}), "rewarded_show", Readiness::own));
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {pid}), {pid});
+    network.system_events = false;
+    network.statuses = std::move(Statuses::standard()
+                                     .only({kInterstitial, kRewarded})
+                                     .rename(kInterstitial, "opened", "displayed")
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "show_video_aborted"));
+    return network;
+}
+
+Network unityads() {
+    Network network{.provider = "unityads",
+                    .sdk_event = "UnityAdsEvent",
+                    .plugin = "unityads",
+                    .debug_call = Network::DebugCall::with_false};
+    network.dump_label = "UNITY ADS EVENT:";
+    network.init = {.needs = {pid},
+                    .guard_waits = true,
+                    .log_waits = true,
+                    .listen_needs_plugin = true,
+                    .calls = {plugin("init", {pid, test_mode, consent, request})}};
+    network.load_video = load(plugin("load_skippable_video", {sid}), {sid}, "interstitial_load", true);
+    network.show_video = show(plugin("show_skippable_video", {sid}), "interstitial_show", Readiness::query,
+                              plugin("is_skippable_video_loaded", {sid}), {sid});
+    network.load_rewarded_video = load(plugin("load_video", {sid}), {sid}, "rewarded_load", true);
+    network.show_rewarded_video =
+        show(plugin("show_video", {sid}), "rewarded_show", Readiness::query, plugin("is_video_loaded", {sid}), {sid});
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}), {sid});
+    network.system_events = false;
+    network.statuses = std::move(Statuses::standard()
+                                     .only({kInterstitial, kRewarded})
+                                     .without_info()
+                                     .rename(kInterstitial, "opened", "displayed")
+                                     .rename(kInterstitial, "closed", "finished")
+                                     .drop(kInterstitial, "clicked")
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "show_video_error")
+                                     .drop(kRewarded, "closed")
+                                     .drop(kRewarded, "clicked"));
+    return network;
+}
+
+Network vungle() {
+    Network network{.provider = "vungle",
+                    .sdk_event = "VungleEvent",
+                    .plugin = "vungle",
+                    .debug_call = Network::DebugCall::where_defined};
+    network.dump_label = "VUNGLE ADS EVENT:";
+    network.init = {.needs = {pid, sid}, .calls = {plugin("init", {pid, zones, consent, request, restrict, yes})}};
+    network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load", true);
+    network.show_interstitial =
+        show(plugin("show_interstitial", {sid}), "interstitial_show", Readiness::none, {}, {sid});
+    network.interstitial_query = plugin("is_interstitial_loaded", {sid});
+    network.load_rewarded_video = load(plugin("load_video", {sid}), {sid}, "rewarded_load", true);
+    network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own, {}, {sid});
+    network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}));
+    network.statuses = std::move(Statuses::standard()
+                                     .only({kInterstitial, kRewarded})
+                                     .rename(kRewarded, "opened", "show_video_started")
+                                     .drop(kRewarded, "closed"));
+    return network;
+}
+
+}  // namespace
+
+Statuses Statuses::standard() {
+    const auto row = [](std::string type, std::string status, Generic event, AdAction action, bool success,
+                        std::string step, bool info = false) {
+        return StatusRow{.type = std::move(type),
+                         .status = std::move(status),
+                         .event = event,
+                         .action = action,
+                         .success = success,
+                         .step = std::move(step),
+                         .info = info};
+    };
+    using enum AdAction;
+    constexpr Generic kI = Generic::interstitial;
+    constexpr Generic kV = Generic::video;
+    constexpr Generic kB = Generic::banner;
+    Statuses table;
+    table.rows_ = {
+        row(kInterstitial, "loaded", kI, preload, true, "interstitial_loaded"),
+        row(kInterstitial, "noads", kI, preload, false, "interstitial_noads", true),
+        row(kInterstitial, "opened", kI, displayed, false, "interstitial_displayed"),
+        row(kInterstitial, "closed", kI, closed, false, "interstitial_closed"),
+        step_only(kInterstitial, "clicked", "interstitial_clicked"),
+        row(kRewarded, "loaded", kV, preload, true, "rewarded_loaded"),
+        row(kRewarded, "noads", kV, preload, false, "rewarded_noads"),
+        row(kRewarded, "opened", kV, displayed, false, "rewarded_displayed"),
+        row(kRewarded, "show_video_finished", kV, playback_ended, true, "rewarded_finished"),
+        row(kRewarded, "show_video_error", kV, playback_ended, false, "rewarded_error"),
+        row(kRewarded, "show_video_aborted", kV, playback_ended, false, "rewarded_aborted"),
+        row(kRewarded, "closed", kV, closed, false, "rewarded_closed"),
+        step_only(kRewarded, "clicked", "rewarded_clicked"),
+        row(kBanner, "loaded", kB, preload, true, "banner_loaded"),
+        row(kBanner, "noads", kB, preload, false, "banner_noads"),
+        step_only(kBanner, "clicked", "banner_clicked"),
+    };
+    return table;
+}
+
+Statuses&& Statuses::rename(std::string_view type, std::string_view from, std::string_view to, std::string_view step) {
+    for (StatusRow& row : rows_) {
+        if (row.type != type || row.status != from) continue;
+        row.status = to;
+        if (!step.empty()) row.step = step;
+    }
+    return std::move(*this);
+}
+
+Statuses&& Statuses::drop(std::string_view type, std::string_view status) {
+    std::erase_if(rows_, [&](const StatusRow& row) { return row.type == type && row.status == status; });
+    return std::move(*this);
+}
+
+Statuses&& Statuses::only(std::vector<std::string_view> types) {
+    std::erase_if(rows_, [&](const StatusRow& row) { return std::ranges::find(types, row.type) == types.end(); });
+    return std::move(*this);
+}
+
+Statuses&& Statuses::add(StatusRow row) {
+    rows_.push_back(std::move(row));
+    return std::move(*this);
+}
+
+Statuses&& Statuses::without_info() {
+    for (StatusRow& row : rows_) row.info = false;
+    return std::move(*this);
+}
+
+Statuses&& Statuses::rewarded_flag() {
+    for (StatusRow& row : rows_) {
+        if (row.type == kRewarded && row.action == AdAction::preload) row.flag = row.success ? 1 : -1;
+    }
+    return std::move(*this);
+}
+
+const std::vector<Network>& networks() {
+    static const std::vector<Network> kNetworks = {adcolony(),   admob(),        applovin(), appodeal(),  avocarrot(),
+                                                   chartboost(), fyber(),        huawei(),   inmobi(),    ironsource(),
+                                                   kidoz(),      mobvista(),     mytarget(), onemobile(), smaato(),
+                                                   startapp(),   superawesome(), unityads(), vungle()};
+    return kNetworks;
+}
+
+const Network* find_network(std::string_view provider) {
+    const auto& all = networks();
+    const auto found = std::ranges::find(all, provider, &Network::provider);
+    return found == all.end() ? nullptr : &*found;
+}
+
+}  // namespace nuffo

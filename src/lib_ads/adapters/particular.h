@@ -1,0 +1,134 @@
+#pragma once
+
+#include <map>
+
+#include "lib_ads/adapters/network.h"
+
+// What a few networks do that the frame does not.
+
+namespace nuffo {
+
+// Two modes chosen by the settings, the banner sticker, and ad-revenue impressions passed to attribution and
+// analytics.
+class IronSource final : public NetworkAdapter {
+public:
+    IronSource(Context& context, AdUtils& utils, const Network& network);
+    void init(const AdInitParams& params) override;
+
+private:
+    void set_sticker();
+    void on_impression(const SdkEvent& event);
+    void fill_panel(TestPanel& panel) override;
+    std::string sticker_label() const;
+
+    const bool mediation_;
+    const bool demand_only_;
+    const bool impressions_to_attribution_;
+    const bool impressions_to_analytics_;
+    const bool listens_to_impressions_;
+    const int banner_sticker_image_;
+    bool auto_banner_sticker_;
+};
+
+// The plugin on the phones, the bridge on "windows", where readiness is learnt from the news; and native adverts.
+class AdMob final : public NetworkAdapter {
+public:
+    AdMob(Context& context, AdUtils& utils, const Network& network);
+
+    void load_rewarded_video(const AdHook& hook) override;
+    bool is_rewarded_video_ready(const AdHook& hook) override;
+    void destroy_banner(const AdHook& hook) override;
+
+    void pause_admob(bool paused);
+    void destroy_admob();
+    void is_rewarded_video_ready_check_async();
+    // Their news comes as a native_ad_event, which nothing in the game hears.
+    void load_native_ad(const AdHook& hook);
+    void show_native_ad();
+
+private:
+    void after_init(const AdInitParams& params) override;
+    void on_system(SystemEvent::Type type) override;
+    void fill_panel(TestPanel& panel) override;
+    void set_sticker();
+
+    const int banner_sticker_image_;
+    bool auto_banner_sticker_;
+};
+
+// On "itunes" a load that the SDK leaves unanswered is settled by asking it, after a while.
+class Vungle final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+    void load_interstitial(const AdHook& hook) override;
+    void load_rewarded_video(const AdHook& hook) override;
+    // With a kind: cancels its check, and with `start` and a placement begins a new one. Without: cancels all.
+    void set_loaded_check_timer(bool start, std::optional<std::string> kind = {},
+                                std::optional<std::string> placement = {});
+
+private:
+    bool on_record(const SdkEvent& event) override;
+    void on_system(SystemEvent::Type type) override;
+    void fill_panel(TestPanel& panel) override;
+
+    std::map<std::string, Handle> checks_;
+};
+
+// The plugin keeps adverts loaded by itself, so a load answers before it returns.
+class Appodeal final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+    void init(const AdInitParams& params) override;
+    void load_interstitial(const AdHook& hook) override;
+    void load_rewarded_video(const AdHook& hook) override;
+    void load_banner(const AdHook& hook) override;
+    void show_banner(const AdHook* hook) override;
+
+private:
+    bool is_loaded(const std::string& type, const AdHook* hook = nullptr);
+    void fill_panel(TestPanel& panel) override;
+};
+
+// Zones may come as one text, and the SDK's own start sets its test mode.
+class AdColony final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+    void init(const AdInitParams& params) override;
+    void set_test_mode(bool on);
+
+private:
+    bool on_record(const SdkEvent& event) override;
+};
+
+// Without rewarded videos in its plugin it answers a rewarded load itself; on "windows" the bridge hears the app
+// come and go.
+class Chartboost final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+    void load_rewarded_video(const AdHook& hook) override;
+
+private:
+    void on_system(SystemEvent::Type type) override;
+};
+
+// Debug builds of the "huawei" target load the vendor's test slots in place of the configured ones.
+class Huawei final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+    void load_interstitial(const AdHook& hook) override;
+    void load_rewarded_video(const AdHook& hook) override;
+    void load_banner(const AdHook& hook) override;
+
+private:
+    AdHook with_test_id(const AdHook& hook, const std::string& id, std::string_view unit);
+    void fill_panel(TestPanel& panel) override;
+
+    int test_pid_index_ = 0;
+};
+
+}  // namespace nuffo

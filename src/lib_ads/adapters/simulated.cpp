@@ -1,0 +1,250 @@
+#include "lib_ads/adapters/simulated.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/context.h"
+#include "lib_ads/ad_events.h"
+#include "lib_ads/lib_ads_utils.h"
+
+namespace nuffo {
+namespace {
+
+constexpr auto kTag = "SIMULATED_ADS";
+constexpr Millis kPreloadDelay = 2000ms;
+constexpr int kFillPercent = 90;
+constexpr int kPlaySeconds = 3;
+constexpr int kStaticShapes = 10;
+constexpr int kCopies = 10;
+constexpr Millis kShapeInterval = 50ms;
+constexpr double kFreeBand = 50;  // under the title, where no shape goes
+constexpr Vec2 kBannerSize{320, 50};
+
+Color random_color(Random& random, double alpha = 1) { return {random.real(), random.real(), random.real(), alpha}; }
+
+bool& ready_flag(AdUtils& utils, AdUnit unit) {
+    switch (unit) {
+        case AdUnit::interstitial_video: return utils.simulated.interstitial_video;
+        case AdUnit::rewarded_video: return utils.simulated.rewarded_video;
+        default: return utils.simulated.interstitial;
+    }
+}
+
+// A full-screen test advert: its kind as a title, the network under it, and shapes in random colours that
+// stand still on an interstitial and bloom on a video, whose countdown ends it.
+class TestCreative final : public Group {
+public:
+    TestCreative(Group& parent, Context& context, AdUtils& utils, AdUnit unit, std::string provider)
+        : Group(parent, parent.engine().screen().whole.centre()),
+          context_(context),
+          utils_(utils),
+          unit_(unit),
+          size_(engine().screen().whole.size()),
+          background_(add_rect(size_, {}, random_color(engine().random()))),
+          content_(add_group()) {
+        context.block_keys(*this);
+        on_touch(background_, [](const Touch&) {});
+        const double top = -size_.y / 2 + engine().system().safe_insets.top;
+        std::string title(unit_name(unit));
+        std::ranges::replace(title, '_', ' ');
+        for (char& letter : title) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        add_text(title, {.font = Font::bold, .size = 20, .color = kBlack}, {0, top + 20});
+        if (!provider.empty()) {
+            add_text("<= " + provider + " =>", {.font = Font::bold, .size = 14, .color = kBlack}, {0, top + 40});
+        }
+        Text& close = add_text("X", {.font = Font::bold, .size = 16, .color = kBlack}, {size_.x / 2 - 20, top + 20});
+        Shape& close_area = add_touch_area({40, 40}, close.position);
+        on_touch(close_area, [this](const Touch& touch) {
+            if (touch.began()) finish(false);
+        });
+        listen<DebugCloseCreativeEvent>("test creative",
+                                        [this](const DebugCloseCreativeEvent& event) { finish(event.finished); });
+        if (is_video()) {
+            play();
+        } else {
+            for (int count = 0; count < kStaticShapes; ++count) {
+                add_shape(content_, next_form(), random_color(engine().random()));
+            }
+        }
+        const AdEvent shown{.provider = provider, .action = AdAction::displayed};
+        engine().events().emit(shown, unit == AdUnit::rewarded_video ? kVideoEvent : kInterstitialEvent);
+        ready_flag(utils_, unit) = false;
+    }
+
+private:
+    bool is_video() const { return unit_ != AdUnit::interstitial; }
+
+    void play() {
+        Text& countdown = add_text(std::to_string(kPlaySeconds), {.font = Font::bold, .size = 16, .color = kBlack}, {});
+        every(
+            "countdown", 1000ms,
+            [this, &countdown] {
+                countdown.set_text(std::to_string(--seconds_left_));
+                if (seconds_left_ == 0) finish(true);
+            },
+            kPlaySeconds);
+        Text& counter = add_text("0", {.font = Font::bold, .size = 10, .color = kBlack}, {0, size_.y / 2 - 10});
+        every("content", kShapeInterval, [this, &counter] {
+            bloom();
+            counter.set_text(std::to_string(content_.children().size()));
+        });
+    }
+
+    // Where a shape stands and what it is: a square every third time, else a circle, below the title.
+    struct Form {
+        Vec2 at;
+        double rotation;
+        double radius;
+        bool square;
+    };
+
+    Form next_form() {
+        Random& random = engine().random();
+        const int radius = random.integer(30, 60);
+        const int half_width = static_cast<int>(size_.x / 2) - radius;
+        const int half_height = static_cast<int>(size_.y / 2) - radius;
+        shape_count_ = (shape_count_ + 1) % 3;
+        return {.at = {static_cast<double>(random.integer(-half_width, half_width)),
+                       static_cast<double>(random.integer(-half_height + static_cast<int>(kFreeBand), half_height))},
+                .rotation = 20.0 * random.integer(0, 18),
+                .radius = static_cast<double>(radius),
+                .square = shape_count_ == 0};
+    }
+
+    Shape& add_shape(Group& group, const Form& form, Color color) {
+        Shape& shape = form.square ? group.add_rect(Vec2{1.4142, 1.4142} * form.radius, form.at, color)
+                                   : group.add_circle(form.radius, form.at, color);
+        shape.rotation = form.rotation;
+        return shape;
+    }
+
+    // One spot where ten copies of a shape grow out of one another, each a little later than the last.
+    void bloom() {
+        const Form form = next_form();
+        const Millis duration{engine().random().integer(1000, 3000)};
+        Group& spot = content_.add_group();
+        for (int copy = 0; copy < kCopies; ++copy) {
+            Shape& shape = add_shape(spot, form, kWhite);
+            shape.visible = false;
+            animate(shape)
+                .wait(duration * copy / kCopies)
+                .then([this, &shape] {
+                    shape.color = random_color(engine().random());
+                    shape.set_scale(0.1);
+                    shape.visible = true;
+                })
+                .to({.scale = 1}, duration, Ease::out_sine)
+                .then([&shape] { shape.destroy(); });
+        }
+        after(duration * 2, [&spot] { spot.destroy(); });
+    }
+
+    void finish(bool success) {
+        if (finished_) return;
+        finished_ = true;
+        if (unit_ == AdUnit::rewarded_video) {
+            engine().events().emit(AdEvent{.action = AdAction::playback_ended, .success = success}, kVideoEvent);
+        } else {
+            engine().events().emit(AdEvent{.action = AdAction::closed}, kInterstitialEvent);
+        }
+        destroy();
+    }
+
+    Context& context_;
+    AdUtils& utils_;
+    AdUnit unit_;
+    Vec2 size_;
+    Shape& background_;
+    Group& content_;
+    int seconds_left_ = kPlaySeconds;
+    int shape_count_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+SimulatedAdapter::SimulatedAdapter(Context& context, AdUtils& utils, std::string_view provider)
+    : Owner(context.engine), context_(context), utils_(utils), provider_(provider.empty() ? "SimulatedAds" : provider) {
+    context.log(kTag, fmt::format("simulated adapter for {}", provider_));
+}
+
+bool SimulatedAdapter::offers(AdOperation operation) const {
+    return operation != AdOperation::on_system_event && operation != AdOperation::test;
+}
+
+void SimulatedAdapter::log_step(std::string_view step) const {
+    if (engine().system().is_simulator) utils_.log(provider_, step);
+}
+
+void SimulatedAdapter::init(const AdInitParams&) {
+    context_.log(kTag, "init " + provider_);
+    log_step("init");
+}
+
+void SimulatedAdapter::preload(AdUnit unit, bool success) {
+    after(kPreloadDelay, [this, unit, success] {
+        ready_flag(utils_, unit) = success;
+        const AdEvent answer{.provider = provider_, .action = AdAction::preload, .success = success};
+        if (unit == AdUnit::rewarded_video) {
+            engine().events().emit(RewardedVideoEvent{.action = AdAction::preload, .success = success});
+            engine().events().emit(answer, kVideoEvent);
+        } else {
+            engine().events().emit(answer, kInterstitialEvent);
+        }
+    });
+}
+
+void SimulatedAdapter::load_interstitial(const AdHook&) {
+    preload(AdUnit::interstitial, engine().random().integer(1, 100) <= kFillPercent);
+}
+
+void SimulatedAdapter::load_video(const AdHook&) { preload(AdUnit::interstitial_video, true); }
+
+void SimulatedAdapter::load_rewarded_video(const AdHook&) { preload(AdUnit::rewarded_video, true); }
+
+void SimulatedAdapter::open_creative(AdUnit unit) {
+    engine().stage().add<TestCreative>(context_, utils_, unit, provider_);
+}
+
+void SimulatedAdapter::show_interstitial(const AdHook&) {
+    open_creative(AdUnit::interstitial);
+    log_step("interstitial_displayed");
+}
+
+void SimulatedAdapter::show_video(const AdHook&) {
+    open_creative(AdUnit::interstitial_video);
+    log_step("interstitial_displayed");
+}
+
+void SimulatedAdapter::show_rewarded_video(const AdHook&) {
+    open_creative(AdUnit::rewarded_video);
+    log_step("rewarded_displayed");
+}
+
+bool SimulatedAdapter::is_rewarded_video_ready(const AdHook&) { return utils_.simulated.rewarded_video; }
+
+void SimulatedAdapter::load_banner(const AdHook&) {
+    if (banner_) return;
+    const Rect& whole = engine().screen().whole;
+    Group& banner = engine().stage().add_group({kContentCentre.x, whole.top + kBannerSize.y / 2});
+    Shape& strip = banner.add_rect(kBannerSize, {}, random_color(engine().random(), 0.5));
+    strip.stroke_width = 1;
+    strip.stroke_color = {0.25, 0.25, 0.25};
+    banner_ = banner;
+    engine().events().emit(BannerEvent{.action = "show", .success = true});
+}
+
+void SimulatedAdapter::show_banner(const AdHook*) {
+    if (banner_) banner_->visible = true;
+}
+
+void SimulatedAdapter::hide_banner(const AdHook& hook) { destroy_banner(hook); }
+
+void SimulatedAdapter::destroy_banner(const AdHook&) {
+    if (banner_) banner_->destroy();
+    banner_ = {};
+}
+
+}  // namespace nuffo

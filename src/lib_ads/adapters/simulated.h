@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/owner.h"
+#include "engine/display/group.h"
+#include "lib_ads/adapters/provider_adapter.h"
+
+namespace nuffo {
+
+// A network that a debug build plays by itself, so that the whole mediation can be watched without any SDK. Its
+// interstitials and videos are full-screen test pictures that it draws, its banner a plain strip. Every advert
+// of it is ready 2 s after a load; one interstitial in ten does not fill.
+class SimulatedAdapter final : public ProviderAdapter, public Owner {
+public:
+    SimulatedAdapter(Context& context, AdUtils& utils, std::string_view provider);
+
+    std::string_view provider() const override { return provider_; }
+    bool offers(AdOperation operation) const override;
+    bool initialized() const override { return true; }
+
+    void init(const AdInitParams& params) override;
+    void load_interstitial(const AdHook& hook) override;
+    void show_interstitial(const AdHook& hook) override;
+    void load_video(const AdHook& hook) override;
+    void show_video(const AdHook& hook) override;
+    void load_rewarded_video(const AdHook& hook) override;
+    void show_rewarded_video(const AdHook& hook) override;
+    bool is_rewarded_video_ready(const AdHook& hook) override;
+    void load_banner(const AdHook& hook) override;
+    void show_banner(const AdHook* hook) override;
+    void hide_banner(const AdHook& hook) override;
+    void destroy_banner(const AdHook& hook) override;
+
+private:
+    void preload(AdUnit unit, bool success);
+    void open_creative(AdUnit unit);
+    void log_step(std::string_view step) const;
+
+    Context& context_;
+    AdUtils& utils_;
+    std::string provider_;
+    Weak<Group> banner_;
+};
+
+// Closes an open test creative, as its countdown or its close mark would.
+struct DebugCloseCreativeEvent {
+    static constexpr std::string_view kName = "debug_close_creative";
+    bool finished = false;
+};
+
+}  // namespace nuffo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json.h"
+
+namespace nuffo {
+
+class Journal;
+
+// A piece of news from an advert network's plugin. It is raised app-wide under the network's own event name
+// ("IronsourceEvent", ...), so listen to it under that name.
+struct SdkEvent {
+    static constexpr std::string_view kName = "sdk_event";
+    std::string name{};
+    std::string provider{};
+    std::string type{};                    // "interstitial", "rewardedVideo", "banner", or a unit of the network's own
+    std::string status{};                  // what happened, in the network's words
+    std::optional<std::string> info{};     // why nothing filled
+    std::optional<double> pixel_height{};  // of a banner, on the device
+    std::optional<std::string> impression_data{};  // JSON text: what an advert has earned
+
+    bool operator==(const SdkEvent&) const = default;
+};
+
+// One native plugin of the maker over an advert network's SDK, or the native bridge object: functions called by
+// name with positional arguments. A query answers at once; loads and shows answer later, as SdkEvents.
+class AdPlugin {
+public:
+    virtual ~AdPlugin() = default;
+
+    virtual bool has(std::string_view function) const = 0;
+    // The answer of a query, else null. `arguments` is a JSON array.
+    virtual Json call(std::string_view function, const Json& arguments) = 0;
+};
+
+// What the desktop's stand-in of a plugin knows of its network: the names its news travels under, and which
+// calls load, query and show each unit.
+struct AdPluginProfile {
+    struct Unit {
+        std::string type;
+        std::vector<std::string> loads{};
+        std::vector<std::string> queries{};  // "is one loaded?"
+        std::vector<std::string> shows{};
+        std::vector<std::string> course{};  // the statuses of a show, in order
+    };
+
+    std::string name;  // the journal's "plugin" in "plugin.call"
+    std::string event_name;
+    std::string provider;
+    std::string fill = "loaded";
+    std::string no_fill = "noads";
+    // The bridge's functions take a command first, and a plugin may name its unit there: such a call is known by
+    // "function.command".
+    bool commands = false;
+    std::vector<Unit> units{};
+};
+
+// How a test makes the stand-in of one plugin behave.
+struct AdPluginScript {
+    bool fills = false;                     // loads find an advert, and shows play it through
+    std::set<std::string> missing{};        // functions that the plugin lacks
+    std::map<std::string, bool> answers{};  // fixed answers of queries, by call
+};
+
+// The plugins of this machine. No vendor SDK exists on the desktop, so each plugin is a stand-in that journals
+// every call as "<plugin>.<function>" (kind "sdk") and, on a later tick, answers a load with its network's "no
+// advert", unless a test has scripted it to fill.
+class AdPluginDesk {
+public:
+    using Later = std::function<void(std::function<void()>)>;
+    using Report = std::function<void(const SdkEvent&)>;
+
+    explicit AdPluginDesk(Journal& journal) : journal_(journal) {}
+    AdPluginDesk(const AdPluginDesk&) = delete;
+
+    AdPluginScript& script(const std::string& plugin) { return scripts_[plugin]; }
+
+    // `later` runs a callback on a later tick, and `report` raises the plugin's news.
+    std::unique_ptr<AdPlugin> open(AdPluginProfile profile, Later later, Report report);
+
+private:
+    Journal& journal_;
+    std::map<std::string, AdPluginScript> scripts_;
+};
+
+}  // namespace nuffo
