@@ -424,7 +424,8 @@ AdPluginProfile plugin_profile(const Network& network, bool bridge) {
     for (const StatusRow& row : network.statuses.rows()) {
         const auto found = std::ranges::find(profile.units, row.type, &AdPluginProfile::Unit::type);
         if (found == profile.units.end()) continue;
-        if (row.action == AdAction::preload || row.event == Generic::banner) {
+        if (row.event == Generic::none) continue;
+        if (row.action == AdAction::preload) {
             (row.success ? profile.fill : profile.no_fill) = row.status;
         } else if (row.action == AdAction::displayed || row.action == AdAction::closed ||
                    (row.action == AdAction::playback_ended && row.success)) {
