@@ -78,6 +78,28 @@ TEST(Map, TheMascotAndLockedPresentsHopOncePerTouchDown) {
     EXPECT_EQ(game.scene(), "scene_map_new");
 }
 
+TEST(Map, AtTheFarEndTheVipDeckClicksAndTheLastPresentClicksItToo) {
+    MapVisit game(0);
+    for (int i = 0; i < 5; ++i) game.drag({500, 300}, {0, 300}, 300ms);
+    const double end = game.scrolled();
+    EXPECT_NEAR(end, 2430 - game.engine().screen().whole.width(), 0.01);
+
+    game.forget();
+    game.tap("locked_4_unlocked.png");
+    EXPECT_EQ(game.times_heard("button_sound"), 1);
+    EXPECT_NEAR(game.scrolled(), end, 0.01) << "a tap only clicks";
+    const Vec2 deck = game.centre_of("locked_4_unlocked.png");
+    game.drag(deck, deck + Vec2{200, 0}, 400ms);
+    EXPECT_NEAR(game.scrolled(), end - 200, 40) << "a drag from it scrolls the map";
+
+    game.drag({100, 300}, {500, 300}, 400ms);
+    game.drag({500, 300}, {0, 300}, 400ms);
+    game.forget();
+    game.tap("level_23.png");
+    EXPECT_TRUE(game.heard("locker"));
+    EXPECT_EQ(game.times_heard("button_sound"), 1);
+}
+
 TEST(Map, EveryWayOutLeadsToTheRestaurantAndItsMusic) {
     const std::function<void(Game&)> ways[] = {[](Game& game) { game.back(); },
                                                [](Game& game) { game.tap("backward.png"); },
