@@ -139,6 +139,46 @@ TEST_F(Browser, RowsMoveUpWhenOneAboveCollapsesAndADragScrollsWithoutOpening) {
     EXPECT_GT(browser().menu.offset(), 0);
 }
 
+// Opens every table row down the tree of a kitchen in full swing, then lets the kitchen go and opens them again.
+TEST_F(Browser, AWholeKitchenCanBeOpenedRowByRowEvenAsItEnds) {
+    game.engine().scenes().go_to("scene_cook_mg9");
+    game.wait(2s);
+    const auto open_all = [&] {
+        std::vector<BrowserRow*> waiting{&browser().main_row};
+        int opened = 0;
+        while (!waiting.empty() && opened < 400) {
+            BrowserRow* row = waiting.back();
+            waiting.pop_back();
+            if (!row->value().opens()) continue;
+            if (!row->expanded()) row->expand();
+            ++opened;
+            for (BrowserRow* child : row->rows()) waiting.push_back(child);
+        }
+        return opened;
+    };
+    EXPECT_GT(open_all(), 100);
+    game.engine().scenes().go_to("blank");
+    game.wait(1s);
+    // The rows of what has ended open to nothing; the rest to what they hold now.
+    std::vector<BrowserRow*> stale;
+    std::vector<BrowserRow*> waiting{&browser().main_row};
+    while (!waiting.empty()) {
+        BrowserRow* row = waiting.back();
+        waiting.pop_back();
+        if (row->expanded()) stale.push_back(row);
+        for (BrowserRow* child : row->rows()) waiting.push_back(child);
+    }
+    int emptied = 0;
+    for (auto row = stale.rbegin(); row != stale.rend(); ++row) {
+        (*row)->collapse();
+        (*row)->expand();
+        emptied += (*row)->rows().empty();
+    }
+    EXPECT_GT(emptied, 10);
+    browser().main_row.collapse();
+    EXPECT_GT(open_all(), 10);
+}
+
 TEST_F(Browser, TheSliderPictureIsWrittenOnceForDevelopers) {
     const Path file = game.engine().folders().documents / "slider_sheet.png";
     ASSERT_TRUE(file_exists(file));
