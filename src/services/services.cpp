@@ -34,7 +34,8 @@ Services::Services(Context& context, Sdks sdks)
                                          [this](std::function<void()> answer) { next_tick(std::move(answer)); });
                                  })),
       privacy_notice_(context),
-      more_games_(context) {}
+      more_games_(context),
+      crosspromo_(context) {}
 
 void Services::check_restored_backup(Callback proceed) { nuffo::check_restored_backup(context_, std::move(proceed)); }
 
@@ -56,7 +57,7 @@ void Services::start_privacy_notice() { privacy_notice_.init(); }
 
 void Services::init_consent(const ConsentButton& button) { consent_.init(button); }
 
-void Services::add_crosspromo_icon(Group&, Vec2) {}
+void Services::add_crosspromo_icon(Group& group, Vec2 at) { crosspromo_.add_button(group, at); }
 
 void Services::add_more_games_button(Group& group) { more_games_.add_button(group); }
 

@@ -9,6 +9,7 @@
 #include "platform/sdk/local_notifications.h"
 #include "services/attribution.h"
 #include "services/consent.h"
+#include "services/crosspromo.h"
 #include "services/more_games.h"
 #include "services/privacy_notice.h"
 #include "services/reminders.h"
@@ -53,6 +54,7 @@ private:
     Consent consent_;
     PrivacyNotice privacy_notice_;
     MoreGames more_games_;
+    Crosspromo crosspromo_;
 };
 
 }  // namespace nuffo

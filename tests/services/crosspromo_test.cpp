@@ -1,0 +1,98 @@
+#include <nlohmann/json.hpp>
+
+#include "support/loopback_server.h"
+#include "support/player.h"
+
+namespace nuffo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kList = "/vemora_igxp.php";
+
+// The restaurant of a game begun earlier, once the promotion list and all its pictures have come in.
+void enter_restaurant(Game& game) {
+    game.enter("scene_main");
+    game.wait(7s);
+    return_to_restaurant(game);
+}
+
+TEST(Crosspromo, TheIconOpensACarouselThatPagesRoundAndLeadsPastTheGate) {
+    LoopbackServer server;
+    Game game(Session{}, server.options({.settings = {"parental_gate=true"}}));
+    enter_restaurant(game);
+    ASSERT_TRUE(game.sees("promo_farm_icon.png"));
+    game.show("crosspromo_icon");
+    game.tap("promo_farm_icon.png");
+    game.wait(500ms);
+    game.show("crosspromo_carousel");
+    EXPECT_TRUE(game.sees("promo_farm_creative.png"));
+    EXPECT_TRUE(game.context().keys_blocked());
+
+    const auto page = [&] {
+        for (const char* name : {"promo_farm_creative.png", "promo_zoo_creative.png", "promo_boats_creative.png"}) {
+            const auto found = game.find(name);
+            if (found && std::abs(found->bounds.centre().x - 240) < 1) return std::string(name);
+        }
+        return std::string("none");
+    };
+    const Vec2 left = game.find_all("xp_arrow.png").front().bounds.centre();
+    const Vec2 right = game.find_all("xp_arrow.png").back().bounds.centre();
+    std::vector<std::string> pages;
+    for (const Vec2 arrow : {left, left, right, right, right}) {
+        game.tap(arrow);
+        game.wait(800ms);
+        pages.push_back(page());
+    }
+    EXPECT_THAT(pages, ElementsAre("promo_boats_creative.png", "promo_zoo_creative.png", "promo_boats_creative.png",
+                                   "promo_farm_creative.png", "promo_zoo_creative.png"));
+
+    game.tap("xp_download_now_red.png");
+    game.wait(500ms);
+    EXPECT_TRUE(game.context().parental_gate);
+    EXPECT_THAT(game.names("url"), IsEmpty());
+    game.back();
+    game.wait(200ms);
+    game.back();
+    game.wait(500ms);
+    EXPECT_FALSE(game.sees("promo_zoo_creative.png"));
+    EXPECT_FALSE(game.context().keys_blocked());
+}
+
+TEST(Crosspromo, ASwipeTurnsThePageAndASlowDragSnapsBack) {
+    LoopbackServer server;
+    Game game(Session{}, server.options());
+    enter_restaurant(game);
+    game.tap("promo_farm_icon.png");
+    game.wait(500ms);
+    game.drag({300, 150}, {250, 160}, 100ms);
+    game.wait(800ms);
+    EXPECT_TRUE(game.find("promo_zoo_creative.png").has_value());
+    EXPECT_NEAR(game.find("promo_zoo_creative.png")->bounds.centre().x, 240, 1);
+    game.drag({300, 150}, {250, 152}, 600ms);
+    game.wait(800ms);
+    EXPECT_NEAR(game.find("promo_zoo_creative.png")->bounds.centre().x, 240, 1);
+
+    game.tap("xp_download_now_red.png");
+    game.wait(500ms);
+    EXPECT_THAT(game.names("url"), ElementsAre("https://store.example/apps/zoo"));
+}
+
+TEST(Crosspromo, AHostileListPlantsNoFileAndTheIconWaitsForWholePictures) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    auto& entries = list["assets_data"];
+    entries[0]["icon"]["image_hd"] = "http://" + server.host() + "/xp/session.dat";
+    entries[1]["image_landscape"]["image_hd"] = "javascript:alert(1)";
+    server.serve(kList, Reply{.body = list.dump()});
+    server.serve("/xp/promo_boats_creative-hd.png", Reply{.status = 500, .body = "oops", .content_type = "text/html"});
+    Game game(server.options());
+    enter_restaurant(game);
+    EXPECT_FALSE(game.sees("promo_boats_icon.png")) << "its picture never came";
+    EXPECT_FALSE(file_exists(game.engine().folders().documents / "promo_boats_creative-hd.png"));
+    EXPECT_THAT(server.requests("/xp/session.dat"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace nuffo
