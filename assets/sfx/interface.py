@@ -11,8 +11,11 @@ def button():
 
 
 def option_pops_up(note):
-    """The five choices on the shelf pop up one after another, and together play a rising figure."""
-    return mix(jingle(0.5, 120, Part("marimba", note)), 0.5 * bubble(pitch_of(note) * 0.6, 2.2))
+    """The five choices on the shelf pop up one after another, and together play a rising figure. Each is a
+    bubble that rises onto its note, and a bright mallet that strikes it."""
+    mallets = jingle(0.5, 240, Part("xylophone", f"{note}:2"), Part("kalimba", f"{note}:2", level=-3),
+                     Part("celesta", f"-:0.25 {note}:2", level=-12))
+    return mix(0.9 * bubble(pitch_of(note) * 0.5, 2.1), 0.3 * puff(0.04, 700, 2600), at(0.02, mallets))
 
 
 def decoration_appears():

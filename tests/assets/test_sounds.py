@@ -75,6 +75,15 @@ class SoundFiles(unittest.TestCase):
 
         self.assert_all(SOUNDS, share_above_6_khz, high=0.08)
 
+    def test_no_bare_tones(self):
+        def share_of_the_strongest_peak(sound):
+            frequencies, power = signal.welch(sound[0], RATE, nperseg=4096)
+            strongest = power.argmax()
+            return power[max(strongest - 2, 0):strongest + 3].sum() / power.sum()
+
+        music = {name for name, sound in SOUNDS.items() if sound.family.name in ("music", "backing")}
+        self.assert_all(set(SOUNDS) - music, share_of_the_strongest_peak, high=0.95)
+
     def test_no_click_at_either_end(self):
         self.assert_all(set(SOUNDS) - set(LOOPS), lambda sound: decibels(np.abs(sound[:, [0, -1]]).max()), high=-46)
 
