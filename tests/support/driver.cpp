@@ -1,5 +1,8 @@
 #include "support/driver.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -13,6 +16,18 @@ namespace {
 EngineSetup setup_for(Options options, std::optional<ScratchFolder>& scratch) {
     if (options.data.empty()) options.data = scratch.emplace().path();
     return engine_setup_for(options);
+}
+
+// The graphics driver is loaded for the first picture, and unloaded when the window closes. Whatever it
+// keeps for its lifetime would then count as a leak, and hide the leaks of the game, so the tests keep every
+// library that the game has loaded until the end of the process.
+void keep_loaded_libraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -29,6 +44,8 @@ ScratchFolder::~ScratchFolder() {
 }
 
 Driver::Driver(Options options) : engine_(setup_for(std::move(options), scratch_)) {}
+
+Driver::~Driver() { keep_loaded_libraries(); }
 
 void Driver::wait(Millis time) {
     for (owed_ += time; owed_ >= kTick / 2; owed_ -= kTick) tick();

@@ -29,7 +29,7 @@ class Driver {
 public:
     // Without `options.data` it gets a scratch folder of its own.
     explicit Driver(Options options = {});
-    virtual ~Driver() = default;
+    virtual ~Driver();
 
     Engine& engine() { return engine_; }
     Group& stage() { return engine_.stage(); }
