@@ -60,8 +60,8 @@ TEST(Notes, ComeOneAfterAnotherAndRemoveThemselves) {
 TEST(Shaders, EachOneChangesWhatIsDrawn) {
     BlankGame game;
     game.root().add_rect({600, 400}, kContentCentre, Color::hex(0x304050));
-    const std::string_view effects[] = {kFlagShader, kFlagShaderH,     kWaterShader,        kBbqShader,
-                                        kFireShader, kParticlesShader, kLessParticlesShader};
+    const std::string_view effects[] = {kFlagShader,      kFlagShaderH,         kWaterShader, kBbqShader,
+                                        kParticlesShader, kLessParticlesShader, kFireShader};
     int place = 0;
     for (const auto name : effects) {
         const bool sparks = name == kParticlesShader || name == kLessParticlesShader;
