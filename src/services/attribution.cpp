@@ -57,16 +57,31 @@ void Attribution::start(bool enable) {
 }
 
 bool Attribution::log_event(const std::string& name, const Json& params) {
-    if (!sdk_) return log("plugin not ready"), false;
-    if (name.empty()) return log("missing event name"), false;
+    if (!sdk_) {
+        log("plugin not ready");
+        return false;
+    }
+    if (name.empty()) {
+        log("missing event name");
+        return false;
+    }
     sdk_->log_event(name, params);
     return true;
 }
 
 bool Attribution::log_impression(std::string_view provider, const Json& impression) {
-    if (!sdk_) return log("plugin not ready"), false;
-    if (impression.is_null()) return log("missing impressionData"), false;
-    if (provider != "ironsource") return log("WARNING: log_impression - bad provider: " + std::string(provider)), false;
+    if (!sdk_) {
+        log("plugin not ready");
+        return false;
+    }
+    if (impression.is_null()) {
+        log("missing impressionData");
+        return false;
+    }
+    if (provider != "ironsource") {
+        log("WARNING: log_impression - bad provider: " + std::string(provider));
+        return false;
+    }
     sdk_->log_impression(impression);
     return true;
 }

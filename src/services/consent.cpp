@@ -31,7 +31,10 @@ void Consent::init(const OnlineServices::ConsentButton& button) {
 }
 
 bool Consent::is_subject_to_gdpr() {
-    if (!platform_) return log("WARNING: CMP plugin not available"), false;
+    if (!platform_) {
+        log("WARNING: CMP plugin not available");
+        return false;
+    }
     return platform_->is_subject_to_gdpr();
 }
 

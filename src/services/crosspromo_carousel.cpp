@@ -138,8 +138,8 @@ void CrosspromoCarousel::touch_pages(const Touch& touch) {
         offset_ += touch.position.x - last_x_;
         last_x_ = touch.position.x;
         // The page nearest the middle is the middle page.
-        while (offset_ > width / 2) current_ = neighbour(-1), offset_ -= width;
-        while (offset_ < -width / 2) current_ = neighbour(1), offset_ += width;
+        for (; offset_ > width / 2; offset_ -= width) current_ = neighbour(-1);
+        for (; offset_ < -width / 2; offset_ += width) current_ = neighbour(1);
         return place_pages();
     }
     if (!touch.released()) return;
