@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/scenes/scenes.h"
@@ -83,6 +84,10 @@ Holdings holdings_on_title(Game& game) {
 TEST(WholeGame, HoldsNoMoreAfterManyMealsThanAfterTheFirstFew) {
     // For the graphics driver's caches, and lists that have grown to their working size.
     constexpr std::size_t kHeapSlack = 2 << 20;
+    // The software graphics driver keeps a frame's worth of memory, nearly 2 MB, for every frame that its own
+    // threads have not finished drawing when the next begins: more of them the busier the machine. Drawn on the
+    // game's thread, what it holds depends on what is drawn alone.
+    setenv("LP_NUM_THREADS", "0", 1);
     Game game(full_house(trial_size(1, kLastLevel - 4)));
     for (int food = 1; food <= kFoodCount; ++food) {
         game.enter(cooking_scene_name(static_cast<Food>(food)));
