@@ -110,6 +110,7 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
             EXPECT_TRUE(game.sees("bell_ring.png"));
             break;
         }
+        game.show(fmt::format("mg{}-quit-{:05}", GetParam(), played.count()));
         std::vector<Sound> sounds;
         for (int channel = 1; channel < channel::kVipMusic; ++channel) {
             sounds.push_back(game.engine().audio().on_channel(channel));
