@@ -1,10 +1,6 @@
 #include "support/game.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
-#include <string_view>
 
 #include "services/restore_prompt.h"
 
@@ -14,30 +10,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown mod
 namespace nuffo {
 namespace {
 
-// The driver is unloaded with the window, and what it kept could then no longer be traced to it: whatever part of it
-// has been loaded stays until the process ends.
-void keep_graphics_driver() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
-            const std::string_view name = library->dlpi_name;
-            if (name.find("_dri.so") != name.npos || name.find("libEGL") != name.npos) {
-                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
 void expect_no_faults(Driver& driver) {
     for (const std::string& fault : driver.take_faults()) ADD_FAILURE() << fault;
 }
 
 }  // namespace
 
-TestEngine::~TestEngine() {
-    keep_graphics_driver();
-    expect_no_faults(*this);
-}
+TestEngine::~TestEngine() { expect_no_faults(*this); }
 
 // Start-up reads the file only after its first ticks.
 Game::Game(const Session& saved, const Options& options) : Harness(options) {
@@ -46,7 +25,6 @@ Game::Game(const Session& saved, const Options& options) : Harness(options) {
 }
 
 Game::~Game() {
-    keep_graphics_driver();
     quit();
     expect_no_faults(*this);
 }
