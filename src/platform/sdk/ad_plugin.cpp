@@ -55,6 +55,7 @@ private:
     }
 
     void load(std::size_t index) {
+        if (script_.silent) return;
         later_([this, index] {
             const AdPluginProfile::Unit& unit = profile_.units[index];
             SdkEvent news = event(unit.type, script_.fills ? profile_.fill : profile_.no_fill);

@@ -66,6 +66,7 @@ struct AdPluginProfile {
 // How a test makes the stand-in of one plugin behave.
 struct AdPluginScript {
     bool fills = false;                     // loads find an advert, and shows play it through
+    bool silent = false;                    // loads are never answered
     std::set<std::string> missing{};        // functions that the plugin lacks
     std::map<std::string, bool> answers{};  // fixed answers of queries, by call
 };

@@ -229,3 +229,101 @@ TEST(Networks, StartLoadShowAndFindNothing) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+// A network's own words for what happened, as its plugin would report them, and what the game hears.
+struct Report {
+    std::string provider;
+    SdkEvent record;
+    std::vector<std::string> heard;
+};
+
+TEST(Networks, HearTheirOwnWordsForWhatHappened) {
+    const auto from = [](std::string provider, std::string name, std::string type, std::string status) {
+        return SdkEvent{.name = std::move(name),
+                        .provider = std::move(provider),
+                        .type = std::move(type),
+                        .status = std::move(status)};
+    };
+    const std::vector<Report> reports = {
+        // The standard words
+        {"ironsource",
+         from("ironsource", "IronsourceEvent", "rewardedVideo", "opened"),
+         {"video_event ironsource displayed"}},
+        {"ironsource",
+         from("ironsource", "IronsourceEvent", "rewardedVideo", "show_video_finished"),
+         {"video_event ironsource playback_ended true"}},
+        {"ironsource",
+         from("ironsource", "IronsourceEvent", "rewardedVideo", "show_video_error"),
+         {"video_event ironsource playback_ended false"}},
+        {"ironsource",
+         from("ironsource", "IronsourceEvent", "rewardedVideo", "show_video_aborted"),
+         {"video_event ironsource playback_ended false"}},
+        {"ironsource",
+         from("ironsource", "IronsourceEvent", "rewardedVideo", "closed"),
+         {"video_event ironsource closed"}},
+        {"ironsource", from("ironsource", "IronsourceEvent", "interstitial", "clicked"), {}},
+        {"ironsource",
+         from("ironsource", "IronsourceEvent", "banner", "noads"),
+         {"banner_event ironsource show false"}},
+        // News under another network's name, or of a kind or word it does not know
+        {"ironsource", from("admob", "IronsourceEvent", "interstitial", "loaded"), {}},
+        {"ironsource", from("ironsource", "AdmobEvent", "interstitial", "loaded"), {}},
+        {"ironsource", from("ironsource", "IronsourceEvent", "interstitial", "finished"), {}},
+        // Departures
+        {"admob", from("admob", "AdmobEvent", "rewardedVideo", "show_video_started"), {"video_event admob displayed"}},
+        {"admob", from("admob", "AdmobEvent", "rewardedVideo", "closed"), {}},
+        {"admob", from("admob", "AdmobEvent", "native_ad", "loaded"), {"native_ad_event admob preload true"}},
+        {"applovin",
+         from("applovin", "ApplovinEvent", "interstitial", "displayed"),
+         {"interstitial_event applovin displayed"}},
+        {"applovin", from("applovin", "ApplovinEvent", "interstitial", "opened"), {}},
+        {"applovin",
+         from("applovin", "ApplovinEvent", "rewardedVideo", "show_video_cancelled"),
+         {"video_event applovin playback_ended false"}},
+        {"applovin", from("applovin", "ApplovinEvent", "rewardedVideo", "show_video_aborted"), {}},
+        {"fyber",
+         from("fyber", "FyberEvent", "interstitial", "show_interstitial_error"),
+         {"interstitial_event fyber closed"}},
+        {"huawei",
+         from("huawei", "HuaweiAdsEvent", "rewardedVideo", "show_video_cancelled"),
+         {"video_event huawei playback_ended false"}},
+        {"huawei", from("huawei", "HuaweiAdsEvent", "banner", "loaded"), {}},
+        {"kidoz", from("anyone", "KidozEvent", "rewardedVideo", "reward"), {"video_event kidoz playback_ended true"}},
+        {"kidoz", from("anyone", "KidozEvent", "rewardedVideo", "closed"), {"video_event kidoz closed"}},
+        {"kidoz", from("anyone", "KidozEvent", "panelView", "failed"), {"panel_event kidoz preload false"}},
+        {"superawesome", from("superawesome", "SuperawesomeEvent", "rewardedVideo", "show_video_aborted"), {}},
+        {"superawesome",
+         from("superawesome", "SuperawesomeEvent", "rewardedVideo", "closed"),
+         {"video_event superawesome closed"}},
+        {"unityads",
+         from("unityads", "UnityAdsEvent", "interstitial", "finished"),
+         {"interstitial_event unityads closed"}},
+        {"unityads", from("unityads", "UnityAdsEvent", "interstitial", "opened"), {}},
+        {"avocarrot", from("avocarrot", "AvocarrotEvent", "rewardedVideo", "show_video_error"), {}},
+        {"onemobile", from("onemobile", "OnemobileEvent", "rewardedVideo", "loaded"), {}},
+        {"chartboost",
+         from("chartboost", "ChartboostEvent", "interstitial", "noads"),
+         {"interstitial_event chartboost preload false"}},
+    };
+    BlankGame game;
+    Context& context = game.context();
+    AdUtils utils(context);
+    EventLog events(game.engine());
+    std::map<std::string, std::unique_ptr<ProviderAdapter>> adapters;
+    for (const Report& report : reports) {
+        SCOPED_TRACE(report.provider + " " + report.record.type + " " + report.record.status);
+        auto& adapter = adapters[report.provider];
+        if (!adapter) {
+            adapter = load_adapter(context, utils, report.provider);
+            adapter->init({.pid = "id", .sid = "id"});
+        }
+        game.engine().events().emit(report.record, report.record.name);
+        EXPECT_THAT(events.take(), ElementsAreArray(report.heard));
+    }
+}
+
+}  // namespace
+}  // namespace nuffo

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/context.h"
+#include "lib_ads/ad_events.h"
+#include "lib_ads/adapters/provider_adapter.h"
+#include "lib_ads/lib_ads_utils.h"
+#include "support/blank_game.h"
+
+namespace nuffo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A game with one network's adapter, and what its plugin and the game have heard.
+class OneNetwork {
+public:
+    explicit OneNetwork(std::string provider, Options options = {})
+        : game(options), utils(game.context()), adapter(load_adapter(game.context(), utils, provider)) {
+        game.engine().events().emit(SdkEvent{}, "nothing");
+        for (std::string_view name : {kInterstitialEvent, kVideoEvent}) {
+            listeners.push_back(std::make_unique<Owner>(game.engine()));
+            listeners.back()->listen<AdEvent>(
+                "test", [this](const AdEvent& event) { heard.push_back(event); }, name);
+        }
+        game.forget();
+    }
+
+    // The plugin's calls since the last look, without their arguments.
+    std::vector<std::string> calls(std::string_view plugin) {
+        std::vector<std::string> names;
+        for (const Journal::Entry& entry : game.entries("sdk")) {
+            if (entry.name.starts_with(std::string(plugin) + "."))
+                names.push_back(entry.name.substr(plugin.size() + 1));
+        }
+        game.forget();
+        return names;
+    }
+
+    std::vector<AdEvent> take() { return std::exchange(heard, {}); }
+
+    BlankGame game;
+    AdUtils utils;
+    std::unique_ptr<ProviderAdapter> adapter;
+    std::vector<std::unique_ptr<Owner>> listeners;
+    std::vector<AdEvent> heard;
+};
+
+TEST(Adapters, StartOnceWhenTheyHaveWhatTheyNeed) {
+    // ironSource waits for its application key; a later call with one starts it, once.
+    OneNetwork ironsource("ironsource");
+    ironsource.adapter->init({});
+    EXPECT_FALSE(ironsource.adapter->initialized());
+    EXPECT_THAT(ironsource.calls("ironsource"), IsEmpty());
+    ironsource.adapter->init({.pid = "app"});
+    ironsource.adapter->init({.pid = "app"});
+    EXPECT_TRUE(ironsource.adapter->initialized());
+    EXPECT_EQ(std::ranges::count(ironsource.calls("ironsource"), "init"), 1);
+    ironsource.game.context().ad_plugins.script("ironsource").fills = true;
+    ironsource.adapter->load_interstitial({.sid = "unit"});
+    ironsource.game.wait(100ms);
+    EXPECT_THAT(ironsource.take(), ElementsAre(AdEvent{.provider = "ironsource", .success = true}));
+
+    // Chartboost counts its first call, ids or none, and never starts its SDK after one without.
+    OneNetwork chartboost("chartboost");
+    chartboost.adapter->init({});
+    chartboost.adapter->init({.pid = "app", .sid = "signature"});
+    EXPECT_TRUE(chartboost.adapter->initialized());
+    EXPECT_THAT(chartboost.calls("chartboost"), IsEmpty());
+
+    // OneMobile waits for its id, and is then started.
+    OneNetwork onemobile("onemobile");
+    onemobile.adapter->init({});
+    EXPECT_FALSE(onemobile.adapter->initialized());
+    onemobile.adapter->init({.pid = "site"});
+    EXPECT_THAT(onemobile.calls("onemobile"), ElementsAre("init"));
+}
+
+TEST(Adapters, WithoutAPluginSayNothingAndHaveNothingReady) {
+    // A desktop build has no plugin for ironSource.
+    OneNetwork ironsource("ironsource", {.target = Target::kWindows});
+    ironsource.adapter->init({.pid = "app"});
+    ironsource.adapter->load_interstitial({.sid = "unit"});
+    ironsource.adapter->load_rewarded_video({.sid = "unit"});
+    ironsource.game.wait(100ms);
+    EXPECT_FALSE(ironsource.adapter->initialized());
+    EXPECT_FALSE(ironsource.adapter->is_rewarded_video_ready({.sid = "unit"}));
+    EXPECT_THAT(ironsource.calls("ironsource"), IsEmpty());
+    EXPECT_THAT(ironsource.take(), IsEmpty());
+
+    // Chartboost's plugin may lack rewarded videos; the adapter then says there are none itself.
+    OneNetwork chartboost("chartboost");
+    chartboost.game.context().ad_plugins.script("chartboost").missing = {"load_video", "is_video_loaded"};
+    chartboost.adapter->init({.pid = "app", .sid = "signature"});
+    chartboost.adapter->load_rewarded_video({});
+    EXPECT_THAT(chartboost.take(), ElementsAre(AdEvent{.provider = "chartboost"}));
+    EXPECT_FALSE(chartboost.adapter->is_rewarded_video_ready({}));
+}
+
+TEST(Adapters, OperationsANetworkLacksAreRefused) {
+    OneNetwork unityads("unityads");
+    EXPECT_FALSE(unityads.adapter->offers(AdOperation::load_interstitial));
+    EXPECT_TRUE(unityads.adapter->offers(AdOperation::load_video));
+    EXPECT_THROW(unityads.adapter->load_interstitial({}), std::logic_error);
+    OneNetwork huawei("huawei");
+    EXPECT_FALSE(huawei.adapter->offers(AdOperation::on_system_event));
+    EXPECT_TRUE(huawei.adapter->offers(AdOperation::destroy_banner));
+}
+
+TEST(IronSource, PassesOnWhatAnAdvertHasEarned) {
+    OneNetwork ironsource("ironsource");
+    ironsource.adapter->init({.pid = "app"});
+    const auto impression = [&](std::string data) {
+        ironsource.game.engine().events().emit(SdkEvent{.impression_data = std::move(data)},
+                                               "IronsourceImpressionEvent");
+    };
+    impression("not json");
+    impression(R"({"adNetwork": "somewhere", "adUnit": "interstitial", "instanceName": "first", "revenue": 0.012})");
+    std::vector<Json> logged;
+    for (const Journal::Entry& entry : ironsource.game.entries("analytics")) {
+        if (entry.name == "ad_impression") logged.push_back(*parse_json(entry.data));
+    }
+    ASSERT_EQ(logged.size(), 1u);
+    const Json& params = logged.front();
+    EXPECT_EQ(member(params, "value"), Json({{"value", 0.012}, {"kind", "double"}}));
+    EXPECT_EQ(member(params, "ad_platform"), Json({{"value", "ironSource"}, {"kind", "string"}}));
+    EXPECT_EQ(member(params, "currency"), Json({{"value", "USD"}, {"kind", "string"}}));
+    EXPECT_EQ(member(params, "ad_source"), Json({{"value", "somewhere"}, {"kind", "string"}}));
+}
+
+TEST(IronSource, KeepsBannersToMediationBuilds) {
+    OneNetwork ironsource("ironsource", {.settings = {"ironsource_mediation=false"}});
+    ironsource.adapter->init({.pid = "app"});
+    ironsource.game.forget();
+    ironsource.adapter->load_banner({.sid = "unit"});
+    EXPECT_THAT(ironsource.calls("ironsource"), IsEmpty());
+}
+
+TEST(Appodeal, AnswersALoadBeforeItReturns) {
+    OneNetwork appodeal("appodeal");
+    appodeal.adapter->init({.pid = "key"});
+    appodeal.game.context().ad_plugins.script("appodeal").fills = true;
+    appodeal.adapter->load_rewarded_video({});
+    EXPECT_THAT(appodeal.take(), ElementsAre(AdEvent{.provider = "appodeal", .success = true}));
+    appodeal.game.context().ad_plugins.script("appodeal").fills = false;
+    appodeal.adapter->load_interstitial({});
+    EXPECT_THAT(appodeal.take(), ElementsAre(AdEvent{.provider = "appodeal"}));
+}
+
+TEST(Vungle, SettlesAnUnansweredLoadOnItunesByAsking) {
+    OneNetwork vungle("vungle", {.target = Target::kItunes});
+    AdPluginScript& plugin = vungle.game.context().ad_plugins.script("vungle");
+    vungle.adapter->init({.pid = "app", .sid_list = {"p1"}});
+    plugin.fills = true;
+    vungle.adapter->load_interstitial({.sid = "p1"});
+    vungle.game.wait(16s);
+    EXPECT_EQ(vungle.take().size(), 1u);  // the SDK answered, so the check never ran
+
+    // A plugin that stays silent is asked after 15 s; a second load starts the wait again.
+    plugin.silent = true;
+    plugin.answers["is_interstitial_loaded"] = true;
+    vungle.adapter->load_interstitial({.sid = "p1"});
+    vungle.game.wait(10s);
+    vungle.adapter->load_interstitial({.sid = "p1"});
+    vungle.game.wait(10s);
+    EXPECT_THAT(vungle.take(), IsEmpty());
+    vungle.game.wait(6s);
+    EXPECT_THAT(vungle.take(), ElementsAre(AdEvent{.provider = "vungle", .success = true}));
+
+    // Leaving the app ends the wait.
+    vungle.adapter->load_rewarded_video({.sid = "p1"});
+    vungle.adapter->on_system_event(SystemEvent::Type::exit);
+    vungle.game.wait(16s);
+    EXPECT_THAT(vungle.take(), IsEmpty());
+}
+
+TEST(Huawei, DebugBuildsTakeTurnsWithTheTestSlots) {
+    OneNetwork huawei("huawei", {.target = Target::kHuawei, .settings = {"debug=true"}});
+    huawei.adapter->init({});
+    huawei.game.forget();
+    for (int load = 0; load < 3; ++load) huawei.adapter->load_interstitial({.pid = "slot"});
+    std::vector<std::string> slots;
+    for (const Journal::Entry& entry : huawei.game.entries("sdk")) {
+        if (entry.name == "huawei_ads.load_interstitial")
+            slots.push_back(to_text(member(*parse_json(entry.data), "arguments")));
+    }
+    EXPECT_THAT(slots, ElementsAre(R"(["teste9ih9j0rc3"])", R"(["testb4znbuh3n2"])", R"(["teste9ih9j0rc3"])"));
+}
+
+}  // namespace
+}  // namespace nuffo
