@@ -82,7 +82,8 @@ CrosspromoCarousel::CrosspromoCarousel(Group& parent, Crosspromo& promo, const s
 }
 
 void CrosspromoCarousel::add_page(const PromoEntry& entry) {
-    Group& page = middle_.add_group();
+    // Each page shows only its own part of the screen, however wide its picture.
+    Group& page = middle_.add<Container>(screen().size());
     const Path documents = engine().folders().documents;
     page.add_picture((documents / entry.creative.display_name).string(), entry.creative.size);
     const Rect area = screen();
