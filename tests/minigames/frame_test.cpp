@@ -195,8 +195,11 @@ TEST(StarBurst, TheShaderSparkleComesWithItsSettingAndGoesAgain) {
 }
 
 TEST(Kitchen, WorksOnATabletsSquarerScreen) {
-    for (const OrderId dish : {OrderId{Food::kTea, 3}, OrderId{Food::kBurgers, 2}}) {
+    for (int food = 1; food <= kFoodCount; ++food) {
+        const OrderId dish{static_cast<Food>(food), food % kVariantCount + 1};
+        SCOPED_TRACE(food);
         Game game{session_with_order(dish), {.width = 1024, .height = 768}};
+        game.shot_prefix = "tablet-";
         enter_kitchen(game, dish.food);
         cook(game, dish);
         EXPECT_TRUE(game.saved().game_data.taken_orders_array.at(0).finished);
