@@ -72,6 +72,22 @@ TEST(Reminders, NoTextsOrNoPermissionScheduleNothing) {
     }
 }
 
+TEST(Reminders, OnTheAppleStoreTheFirstStartWaitsForThePlayerAndForAQuietMoment) {
+    Game game({.target = Target::kItunes});
+    auto& reminders = services(game).reminders();
+    game.context().flags.notifications_init_blocked = true;
+    EXPECT_FALSE(reminders.init());
+    EXPECT_FALSE(game.context().flags.notifications_init_blocked);
+    EXPECT_FALSE(reminders.init()) << "the clock starts now";
+    game.wait(179s);
+    EXPECT_FALSE(reminders.init());
+    game.wait(1s);
+    EXPECT_TRUE(reminders.init());
+    EXPECT_EQ(game.context().session.notifications_alert_shown, true);
+    game.wait(1100ms);
+    EXPECT_EQ(calls(game, "notifications.schedule").size(), 10);
+}
+
 TEST(Attribution, TheFirstOpeningAndEachMilestoneAreReportedOncePerInstall) {
     const ScratchFolder data;
     {
