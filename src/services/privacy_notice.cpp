@@ -75,7 +75,10 @@ NoticeStrip::NoticeStrip(Group& parent, const Params& params, Callback on_shown,
         if (touch.began() && !std::exchange(clicked_, true)) close();
     });
 
-    each_tick("front", [this] { to_front(); });
+    // In front of whatever comes later, but not of a view that holds the keys, such as the gate it opens.
+    each_tick("front", [this] {
+        if (!context().keys_blocked()) to_front();
+    });
     alpha = 0;
     animate("fade").to({.alpha = 1}, kFade, Ease::in_sine).then(std::move(on_shown));
     if (params.close_time > 0ms) after("close", params.close_time, [this] { close(); });

@@ -54,6 +54,12 @@ TEST(PrivacyNotice, TheStripLeadsPastTheGateToThePageAndClosesForGood) {
     game.tap("Line one");
     EXPECT_TRUE(game.names("url").empty()) << "the gate stands first";
     EXPECT_TRUE(game.context().parental_gate);
+    const auto shown = game.shown();
+    const auto place = [&](std::string_view name) {
+        return std::ranges::find_if(shown, [&](const Shown& node) { return node.name.ends_with(name); }) -
+               shown.begin();
+    };
+    EXPECT_GT(place("parental_gate/bg.png"), place("Line one")) << "the gate stands in front of the strip";
     game.back();
     game.tap("cancel.png");
     game.wait(200ms);
