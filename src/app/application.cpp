@@ -7,6 +7,7 @@
 #include "engine/scenes/scenes.h"
 #include "foundation/screen_setup.h"
 #include "foundation/shaders/shaders.h"
+#include "lib_ads/adapters/test_panel.h"
 #include "services/services.h"
 
 namespace nuffo {
@@ -50,6 +51,7 @@ void Application::continue_startup() {
     start_music();
     add_letterbox(engine());
     if (context_.settings.debug) context_.developer_tools->add_panel();
+    open_ad_test_panel(context_);
     on_key("back key", [this](const KeyEvent& key) { return on_key_event(key); });
     listen<SystemEvent>("application", [this](const SystemEvent& event) { on_system_event(event); });
     define_shaders(engine().effects());

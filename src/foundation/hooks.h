@@ -35,6 +35,10 @@ public:
     virtual void show_panel() {}
     virtual void hide_panel() {}
 
+    // A debug panel that drives the ad library ("lib_ads") or one of the networks it has loaded by hand; null
+    // while it has no such thing.
+    virtual Group* add_test_panel(std::string_view /*module*/, Group& /*parent*/, Vec2 /*at*/) { return nullptr; }
+
     // The package ids of the installed apps, separated by ";", once an adapter has loaded the native bridge.
     virtual std::optional<std::string> installed_packages() { return std::nullopt; }
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/context.h"
+#include "lib_ads/lib_ads_utils.h"
 
 namespace nuffo {
 namespace {
@@ -48,9 +49,9 @@ StockButton& TestPanel::button(std::string label, Callback action, double width)
                                           .label = std::move(label),
                                           .label_style = {.font = Font::plain, .size = 12, .color = kBlack},
                                           .on_release = std::move(action),
-                                          .on_event = [this](const Touch& touch) {
+                                          .on_event = [&view = view_](const Touch& touch) {
                                               if (touch.moved() && std::abs(touch.travel().y) > kDragStartsAt)
-                                                  view_.take_touch(touch);
+                                                  view.take_touch(touch);
                                           }});
     view_.set_content_length(y_ + kStep);
     y_ += kStep;
@@ -81,6 +82,47 @@ AdInitParams TestRecords::init_params(std::string_view name) const {
     AdInitParams params{.pid = record.pid, .sid = record.sid, .tid = record.tid};
     if (record.sid) params.sid_list.push_back(*record.sid);
     return params;
+}
+
+}  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+constexpr int kTries = 5;
+
+// Waits for the ad library to offer the panel, and holds it, or the network it had to load itself.
+class PanelStand final : public Group {
+public:
+    PanelStand(Group& parent, Context& context) : Group(parent), context_(context), utils_(context) {
+        every(
+            "find", 1000ms, [this] { find(); }, kTries);
+        next_tick([this] { find(); });
+    }
+
+private:
+    void find() {
+        if (panel_) return;
+        const std::string& name = context_.settings.ads_test_panel;
+        const Vec2 at{engine().screen().whole.left, 0};
+        if ((panel_ = context_.adverts->add_test_panel(name, *this, at))) return cancel_timer("find");
+        if (++tries_ < kTries || name == "lib_ads") return;
+        own_ = load_adapter(context_, utils_, name);
+        if (own_ && own_->offers(AdOperation::test)) panel_ = &own_->test(*this, at);
+    }
+
+    Context& context_;
+    AdUtils utils_;
+    std::unique_ptr<ProviderAdapter> own_;
+    Group* panel_ = nullptr;
+    int tries_ = 0;
+};
+
+}  // namespace
+
+void open_ad_test_panel(Context& context) {
+    if (!context.settings.debug || context.settings.ads_test_panel.empty()) return;
+    context.engine.stage().add<PanelStand>(context);
 }
 
 }  // namespace nuffo

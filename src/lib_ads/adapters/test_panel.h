@@ -12,7 +12,7 @@ namespace nuffo {
 class Context;
 
 // The frame of every advert test panel: a column of stock buttons, each driving one operation by hand. The
-// column scrolls, since a panel is often taller than the screen.
+// column scrolls, since a panel is often taller than the screen. The builder may go once the panel is built.
 class TestPanel {
 public:
     static constexpr double kStep = 25;
@@ -47,5 +47,16 @@ public:
 private:
     std::map<std::string, AdHook, std::less<>> records_;
 };
+
+}  // namespace nuffo
+
+namespace nuffo {
+
+class AdUtils;
+
+// In a debug build whose setting `ads_test_panel` names "lib_ads" or a network, that panel stands at the left
+// of the screen over every scene. A network that the ad library has not loaded within a few seconds is loaded by
+// the panel itself.
+void open_ad_test_panel(Context& context);
 
 }  // namespace nuffo
