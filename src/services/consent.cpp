@@ -19,8 +19,12 @@ void Consent::init(const OnlineServices::ConsentButton& button) {
     if (!settings.show_cmp) return log("CMP disabled");
     if (!settings.show_ads && !settings.force_show_rewarded) return log("Ads disabled");
     if (settings.cmp_sfbx_appkey.empty()) return log("ERROR: missing app key");
-    if (!platform_) return log("WARNING: CMP plugin not available");
-
+    if (!platform_) {
+        log("WARNING: CMP plugin not available");
+        // The simulator shows where the button would stand.
+        if (engine().system().is_simulator && button.group) add_button(button);
+        return;
+    }
     platform_->init(settings.cmp_sfbx_appkey, false, guarded([this, button](const std::string& result) {
                         log("result: " + result);
                         // The title that asked may have gone meanwhile.

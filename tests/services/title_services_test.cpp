@@ -135,6 +135,16 @@ TEST(Consent, NoButtonWhereTheLawDoesNotApplyAndNoPlatformWithoutAdverts) {
     }
 }
 
+TEST(Consent, TheSimulatorHasNoPlatformButShowsWhereTheButtonStands) {
+    Options options;
+    options.system.is_simulator = true;
+    Game game(options);
+    game.start();
+    game.wait(200ms);
+    EXPECT_TRUE(game.sees("gdpr_icon.png"));
+    EXPECT_THAT(sdk_calls(game), Not(HasSubstr("consent")));
+}
+
 TEST(Consent, AnAnswerThatComesAfterItsViewHasGoneTouchesNothing) {
     Game game;
     use_consent(game, {.subject_to_gdpr = true});
