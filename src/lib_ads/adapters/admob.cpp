@@ -16,7 +16,7 @@ Json bridge_query() { return Json::array({"", "", "", ""}); }
 
 }  // namespace
 
-AdMob::AdMob(Context& context, AdUtils& utils, const Network& network)
+AdMob::AdMob(Context& context, AdUtils& utils, const AdNetwork& network)
     : NetworkAdapter(context, utils, network),
       banner_sticker_image_(context.settings.banner_sticker.value_or(2)),
       auto_banner_sticker_(banner_sticker_image_ != 0) {}

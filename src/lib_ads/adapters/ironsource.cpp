@@ -17,7 +17,7 @@ const char* text_of(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-IronSource::IronSource(Context& context, AdUtils& utils, const Network& network)
+IronSource::IronSource(Context& context, AdUtils& utils, const AdNetwork& network)
     : NetworkAdapter(context, utils, network),
       mediation_(context.settings.ironsource_mediation),
       demand_only_(!mediation_ && context.settings.ironsource_demand_only.value_or(true)),

@@ -10,7 +10,7 @@ std::unique_ptr<ProviderAdapter> load_adapter(Context& context, AdUtils& utils, 
     if (context.settings.debug && context.settings.force_simulated_ads) {
         return std::make_unique<SimulatedAdapter>(context, utils, provider);
     }
-    const Network* network = find_network(provider);
+    const AdNetwork* network = find_network(provider);
     if (!network) return nullptr;
     if (provider == "ironsource") return std::make_unique<IronSource>(context, utils, *network);
     if (provider == "admob") return std::make_unique<AdMob>(context, utils, *network);

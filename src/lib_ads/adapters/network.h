@@ -150,7 +150,7 @@ struct Banners {
 };
 
 // One network, as data.
-struct Network {
+struct AdNetwork {
     std::string provider{};
     std::string sdk_event{};        // empty: the plugin calls the adapter itself
     std::string plugin{};           // the name under which its plugin journals
@@ -173,14 +173,14 @@ struct Network {
 };
 
 // The nineteen networks.
-const std::vector<Network>& networks();
-const Network* find_network(std::string_view provider);
+const std::vector<AdNetwork>& networks();
+const AdNetwork* find_network(std::string_view provider);
 
 // The frame: every operation traces its name, logs its step and makes the calls its description gives; every
 // SDK record becomes a fresh generic event. Subclasses add what is a network's own.
 class NetworkAdapter : public ProviderAdapter, public Owner {
 public:
-    NetworkAdapter(Context& context, AdUtils& utils, const Network& network);
+    NetworkAdapter(Context& context, AdUtils& utils, const AdNetwork& network);
 
     std::string_view provider() const override { return network_.provider; }
     bool offers(AdOperation operation) const override;
@@ -215,7 +215,7 @@ protected:
 
     Context& context() const { return context_; }
     AdUtils& utils() const { return utils_; }
-    const Network& network() const { return network_; }
+    const AdNetwork& network() const { return network_; }
     AdPlugin* plugin() const { return plugin_.get(); }
     AdPlugin* bridge() const { return bridge_.get(); }
     bool has(std::string_view function) const { return plugin_ && plugin_->has(function); }
@@ -250,7 +250,7 @@ protected:
 private:
     Context& context_;
     AdUtils& utils_;
-    const Network& network_;
+    const AdNetwork& network_;
     std::unique_ptr<AdPlugin> plugin_;
     std::unique_ptr<AdPlugin> bridge_;
     std::string tag_{};
@@ -260,6 +260,6 @@ private:
 };
 
 // The profile under which the desktop's stand-in plays a network: derived from the same description.
-AdPluginProfile plugin_profile(const Network& network, bool bridge);
+AdPluginProfile plugin_profile(const AdNetwork& network, bool bridge);
 
 }  // namespace nuffo

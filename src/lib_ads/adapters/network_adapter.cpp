@@ -27,7 +27,7 @@ bool on_android_device(const Context& context, const AdUtils& utils) {
 
 }  // namespace
 
-NetworkAdapter::NetworkAdapter(Context& context, AdUtils& utils, const Network& network)
+NetworkAdapter::NetworkAdapter(Context& context, AdUtils& utils, const AdNetwork& network)
     : Owner(context.engine),
       context_(context),
       utils_(utils),
@@ -63,12 +63,12 @@ NetworkAdapter::NetworkAdapter(Context& context, AdUtils& utils, const Network& 
     if (with_bridge) bridge_ = context.ad_plugins.open(plugin_profile(network, true), later, report);
     if (!plugin_) return;
     switch (network.debug_call) {
-        case Network::DebugCall::always: call_plugin("SetDebugMode", {context.settings.debug}); break;
-        case Network::DebugCall::where_defined:
+        case AdNetwork::DebugCall::always: call_plugin("SetDebugMode", {context.settings.debug}); break;
+        case AdNetwork::DebugCall::where_defined:
             if (has("SetDebugMode")) call_plugin("SetDebugMode", {context.settings.debug});
             break;
-        case Network::DebugCall::with_false: call_plugin("SetDebugMode", {context.settings.debug, false}); break;
-        case Network::DebugCall::none: break;
+        case AdNetwork::DebugCall::with_false: call_plugin("SetDebugMode", {context.settings.debug, false}); break;
+        case AdNetwork::DebugCall::none: break;
     }
 }
 
@@ -301,7 +301,7 @@ bool NetworkAdapter::is_rewarded_video_ready(const AdHook& hook) {
 
 namespace {
 
-bool banners_on(const Network& network, const Settings& settings) {
+bool banners_on(const AdNetwork& network, const Settings& settings) {
     if (network.banners.switched_by_mediation && !settings.ironsource_mediation) return false;
     return !(network.banners.switched_by_setting && settings.banners_disabled);
 }
@@ -394,7 +394,7 @@ Group& NetworkAdapter::test(Group& parent, Vec2 at) {
     return panel.group();
 }
 
-AdPluginProfile plugin_profile(const Network& network, bool bridge) {
+AdPluginProfile plugin_profile(const AdNetwork& network, bool bridge) {
     AdPluginProfile profile{.name = bridge ? "vemora_lib" : network.plugin,
                             .event_name = network.sdk_event,
                             .provider = network.provider,

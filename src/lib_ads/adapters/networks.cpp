@@ -47,7 +47,7 @@ UnitOp ready_flag() { return {.offered = true, .readiness = Readiness::flag}; }
 UnitOp banner(Call call) { return {.offered = true, .call = std::move(call)}; }
 
 // The usual pair of banner operations after a load.
-void with_banner_show_hide(Network& network, bool missing_traced = false) {
+void with_banner_show_hide(AdNetwork& network, bool missing_traced = false) {
     network.show_banner = banner(missing_traced ? where_defined("show_banner") : plugin("show_banner"));
     network.hide_banner = banner(missing_traced ? where_defined("hide_banner") : plugin("hide_banner"));
     network.banners.missing_traced = missing_traced;
@@ -57,8 +57,8 @@ StatusRow step_only(std::string type, std::string status, std::string step) {
     return {.type = std::move(type), .status = std::move(status), .step = std::move(step)};
 }
 
-Network adcolony() {
-    Network network{.provider = "adcolony", .sdk_event = "AdColonyEvent", .plugin = "adcolony"};
+AdNetwork adcolony() {
+    AdNetwork network{.provider = "adcolony", .sdk_event = "AdColonyEvent", .plugin = "adcolony"};
     network.dump_label = "ADCOLONY ADS EVENT:";
     network.init = {.needs = {pid, sid},
                     .calls = {plugin("init", {pid, zones, consent, request}),
@@ -76,13 +76,13 @@ Network adcolony() {
     return network;
 }
 
-Network admob() {
-    Network network{.provider = "admob",
-                    .sdk_event = "AdmobEvent",
-                    .plugin = "admob",
-                    .mediated_plugin = "admob_mediation",
-                    .rule = PluginRule::usual_and_bridge_on_windows,
-                    .debug_call = Network::DebugCall::where_defined};
+AdNetwork admob() {
+    AdNetwork network{.provider = "admob",
+                      .sdk_event = "AdmobEvent",
+                      .plugin = "admob",
+                      .mediated_plugin = "admob_mediation",
+                      .rule = PluginRule::usual_and_bridge_on_windows,
+                      .debug_call = AdNetwork::DebugCall::where_defined};
     network.dump_label = "ADMOB ADS EVENT:";
     network.init = {.needs = {sid}, .calls = {where_defined("init", {sid, consent, request, mediated})}};
     const auto bridge = [](std::string command, std::vector<Arg> args = {}) {
@@ -129,11 +129,11 @@ Network admob() {
     return network;
 }
 
-Network applovin() {
-    Network network{.provider = "applovin",
-                    .sdk_event = "ApplovinEvent",
-                    .plugin = "applovin",
-                    .debug_call = Network::DebugCall::where_defined};
+AdNetwork applovin() {
+    AdNetwork network{.provider = "applovin",
+                      .sdk_event = "ApplovinEvent",
+                      .plugin = "applovin",
+                      .debug_call = AdNetwork::DebugCall::where_defined};
     network.dump_label = "APPLOVIN ADS EVENT:";
     network.init = {.calls = {plugin("init", {consent, request}), plugin("set_test_mode", {test_mode})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {}, "interstitial_load");
@@ -154,11 +154,11 @@ Network applovin() {
 }
 
 // The plugin keeps adverts loaded by itself and calls the adapter with its news, naming a phase for a status.
-Network appodeal() {
-    Network network{.provider = "appodeal",
-                    .plugin = "appodeal",
-                    .rule = PluginRule::always,
-                    .debug_call = Network::DebugCall::none};
+AdNetwork appodeal() {
+    AdNetwork network{.provider = "appodeal",
+                      .plugin = "appodeal",
+                      .rule = PluginRule::always,
+                      .debug_call = AdNetwork::DebugCall::none};
     network.dump_label = "APPODEAL ADS EVENT:";
     network.checks_name = false;
     const auto on = [](std::string function, std::string word, std::vector<Arg> args = {}) {
@@ -209,11 +209,11 @@ Network appodeal() {
     return network;
 }
 
-Network avocarrot() {
-    Network network{.provider = "avocarrot",
-                    .sdk_event = "AvocarrotEvent",
-                    .plugin = "avocarrot",
-                    .rule = PluginRule::android_only};
+AdNetwork avocarrot() {
+    AdNetwork network{.provider = "avocarrot",
+                      .sdk_event = "AvocarrotEvent",
+                      .plugin = "avocarrot",
+                      .rule = PluginRule::android_only};
     network.dump_label = "AVOCARROT ADS EVENT:";
     network.init = {.calls = {plugin("init", {test_mode})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
@@ -233,12 +233,12 @@ Network avocarrot() {
     return network;
 }
 
-Network chartboost() {
-    Network network{.provider = "chartboost",
-                    .sdk_event = "ChartboostEvent",
-                    .plugin = "chartboost",
-                    .rule = PluginRule::usual_and_bridge_on_windows,
-                    .debug_call = Network::DebugCall::where_defined};
+AdNetwork chartboost() {
+    AdNetwork network{.provider = "chartboost",
+                      .sdk_event = "ChartboostEvent",
+                      .plugin = "chartboost",
+                      .rule = PluginRule::usual_and_bridge_on_windows,
+                      .debug_call = AdNetwork::DebugCall::where_defined};
     network.dump_label = "CHARTBOOST ADS EVENT:";
     network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {plugin("init", {pid, sid})}};
     const auto both = [](std::string function, std::string command) {
@@ -259,11 +259,11 @@ Network chartboost() {
     return network;
 }
 
-Network fyber() {
-    Network network{.provider = "fyber",
-                    .sdk_event = "FyberEvent",
-                    .plugin = "fyber",
-                    .rule = PluginRule::android_and_bridge_elsewhere};
+AdNetwork fyber() {
+    AdNetwork network{.provider = "fyber",
+                      .sdk_event = "FyberEvent",
+                      .plugin = "fyber",
+                      .rule = PluginRule::android_and_bridge_elsewhere};
     network.dump_label = "FYBER NATIVE ADS EVENT:";
     const auto both = [](std::string function, std::vector<Arg> args = {}) {
         return Call{.function = function, .args = args, .bridge = "Fyber", .command = function, .bridge_args = args};
@@ -299,12 +299,12 @@ Network fyber() {
     return network;
 }
 
-Network huawei() {
-    Network network{.provider = "huawei",
-                    .sdk_event = "HuaweiAdsEvent",
-                    .plugin = "huawei_ads",
-                    .rule = PluginRule::android_only,
-                    .debug_call = Network::DebugCall::where_defined};
+AdNetwork huawei() {
+    AdNetwork network{.provider = "huawei",
+                      .sdk_event = "HuaweiAdsEvent",
+                      .plugin = "huawei_ads",
+                      .rule = PluginRule::android_only,
+                      .debug_call = AdNetwork::DebugCall::where_defined};
     network.dump_label = "HUAWEI ADS EVENT:";
     network.init = {.calls = {plugin("init", {consent, request}), plugin("set_banner_refresh_time", {refresh_time})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
@@ -331,8 +331,8 @@ Network huawei() {
     return network;
 }
 
-Network inmobi() {
-    Network network{.provider = "inmobi", .sdk_event = "InMobiEvent", .plugin = "inmobi"};
+AdNetwork inmobi() {
+    AdNetwork network{.provider = "inmobi", .sdk_event = "InMobiEvent", .plugin = "inmobi"};
     network.dump_label = "INMOBI ADS EVENT:";
     network.init = {.calls = {plugin("init", {inmobi_account, consent, request_bit, yes})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
@@ -349,11 +349,11 @@ Network inmobi() {
     return network;
 }
 
-Network ironsource() {
-    Network network{.provider = "ironsource",
-                    .sdk_event = "IronsourceEvent",
-                    .plugin = "ironsource",
-                    .debug_call = Network::DebugCall::with_false};
+AdNetwork ironsource() {
+    AdNetwork network{.provider = "ironsource",
+                      .sdk_event = "IronsourceEvent",
+                      .plugin = "ironsource",
+                      .debug_call = AdNetwork::DebugCall::with_false};
     network.dump_label = "IRONSOURCE ADS EVENT:";
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {}, "interstitial_load");
     network.interstitial_query = plugin("is_interstitial_loaded", {sid});
@@ -371,8 +371,8 @@ Network ironsource() {
     return network;
 }
 
-Network kidoz() {
-    Network network{.provider = "kidoz", .sdk_event = "KidozEvent", .plugin = "kidoz"};
+AdNetwork kidoz() {
+    AdNetwork network{.provider = "kidoz", .sdk_event = "KidozEvent", .plugin = "kidoz"};
     network.dump_label = "KIDOZ ADS EVENT:";
     network.checks_name = false;
     network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {plugin("init", {pid, sid})}};
@@ -413,8 +413,8 @@ Network kidoz() {
     return network;
 }
 
-Network mobvista() {
-    Network network{.provider = "mobvista", .sdk_event = "MobvistaEvent", .plugin = "mobvista"};
+AdNetwork mobvista() {
+    AdNetwork network{.provider = "mobvista", .sdk_event = "MobvistaEvent", .plugin = "mobvista"};
     network.dump_label = "MOBVISTA NATIVE ADS EVENT:";
     network.init = {.needs = {pid}, .calls = {plugin("init", {pid, mobvista_key, consent, request})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load");
@@ -433,8 +433,8 @@ Network mobvista() {
     return network;
 }
 
-Network mytarget() {
-    Network network{.provider = "mytarget", .sdk_event = "MyTargetEvent", .plugin = "mytarget"};
+AdNetwork mytarget() {
+    AdNetwork network{.provider = "mytarget", .sdk_event = "MyTargetEvent", .plugin = "mytarget"};
     network.dump_label = "MYTARGET ADS EVENT:";
     network.init = {.calls = {plugin("init", {consent, request})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load");
@@ -457,11 +457,11 @@ InitSpec waiting_for_pid() {
     return {.needs = {pid}, .guard_waits = true, .listen_waits = true, .calls = {plugin("init", {pid})}};
 }
 
-Network onemobile() {
-    Network network{.provider = "onemobile",
-                    .sdk_event = "OnemobileEvent",
-                    .plugin = "onemobile",
-                    .rule = PluginRule::android_only};
+AdNetwork onemobile() {
+    AdNetwork network{.provider = "onemobile",
+                      .sdk_event = "OnemobileEvent",
+                      .plugin = "onemobile",
+                      .rule = PluginRule::android_only};
     network.dump_label = "ONEMOBILE ADS EVENT:";
     network.init = waiting_for_pid();
     network.load_interstitial = load(plugin("load_interstitial", {pid, sid}), {pid, sid}, "interstitial_load");
@@ -472,8 +472,8 @@ Network onemobile() {
     return network;
 }
 
-Network smaato() {
-    Network network{
+AdNetwork smaato() {
+    AdNetwork network{
         .provider = "smaato", .sdk_event = "SmaatoEvent", .plugin = "smaato", .rule = PluginRule::android_only};
     network.dump_label = "SMAATO ADS EVENT:";
     network.init = waiting_for_pid();
@@ -494,8 +494,8 @@ Network smaato() {
     return network;
 }
 
-Network startapp() {
-    Network network{
+AdNetwork startapp() {
+    AdNetwork network{
         .provider = "startapp", .sdk_event = "StartAppEvent", .plugin = "startapp", .rule = PluginRule::android_only};
     network.dump_label = "STARTAPP ADS EVENT:";
     network.init = {.needs = {pid}, .calls = {plugin("init", {pid})}};
@@ -512,11 +512,11 @@ Network startapp() {
     return network;
 }
 
-Network superawesome() {
-    Network network{.provider = "superawesome",
-                    .sdk_event = "SuperawesomeEvent",
-                    .plugin = "superawesome",
-                    .debug_call = Network::DebugCall::where_defined};
+AdNetwork superawesome() {
+    AdNetwork network{.provider = "superawesome",
+                      .sdk_event = "SuperawesomeEvent",
+                      .plugin = "superawesome",
+                      .debug_call = AdNetwork::DebugCall::where_defined};
     network.dump_label = "SUPERAWESOME ADS EVENT:";
     network.init = {.calls = {plugin("init"),
                               plugin("set_test_mode", {test_mode}),
@@ -547,11 +547,11 @@ Network superawesome() {
     return network;
 }
 
-Network unityads() {
-    Network network{.provider = "unityads",
-                    .sdk_event = "UnityAdsEvent",
-                    .plugin = "unityads",
-                    .debug_call = Network::DebugCall::with_false};
+AdNetwork unityads() {
+    AdNetwork network{.provider = "unityads",
+                      .sdk_event = "UnityAdsEvent",
+                      .plugin = "unityads",
+                      .debug_call = AdNetwork::DebugCall::with_false};
     network.dump_label = "UNITY ADS EVENT:";
     network.init = {.needs = {pid},
                     .guard_waits = true,
@@ -579,11 +579,11 @@ Network unityads() {
     return network;
 }
 
-Network vungle() {
-    Network network{.provider = "vungle",
-                    .sdk_event = "VungleEvent",
-                    .plugin = "vungle",
-                    .debug_call = Network::DebugCall::where_defined};
+AdNetwork vungle() {
+    AdNetwork network{.provider = "vungle",
+                      .sdk_event = "VungleEvent",
+                      .plugin = "vungle",
+                      .debug_call = AdNetwork::DebugCall::where_defined};
     network.dump_label = "VUNGLE ADS EVENT:";
     network.init = {.needs = {pid, sid}, .calls = {plugin("init", {pid, zones, consent, request, restrict, yes})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load", true);
@@ -675,17 +675,17 @@ Statuses&& Statuses::rewarded_flag() {
     return std::move(*this);
 }
 
-const std::vector<Network>& networks() {
-    static const std::vector<Network> kNetworks = {adcolony(),   admob(),        applovin(), appodeal(),  avocarrot(),
-                                                   chartboost(), fyber(),        huawei(),   inmobi(),    ironsource(),
-                                                   kidoz(),      mobvista(),     mytarget(), onemobile(), smaato(),
-                                                   startapp(),   superawesome(), unityads(), vungle()};
+const std::vector<AdNetwork>& networks() {
+    static const std::vector<AdNetwork> kNetworks = {
+        adcolony(), admob(),    applovin(),     appodeal(), avocarrot(), chartboost(), fyber(),
+        huawei(),   inmobi(),   ironsource(),   kidoz(),    mobvista(),  mytarget(),   onemobile(),
+        smaato(),   startapp(), superawesome(), unityads(), vungle()};
     return kNetworks;
 }
 
-const Network* find_network(std::string_view provider) {
+const AdNetwork* find_network(std::string_view provider) {
     const auto& all = networks();
-    const auto found = std::ranges::find(all, provider, &Network::provider);
+    const auto found = std::ranges::find(all, provider, &AdNetwork::provider);
     return found == all.end() ? nullptr : &*found;
 }
 

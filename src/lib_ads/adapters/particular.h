@@ -12,7 +12,7 @@ namespace nuffo {
 // analytics.
 class IronSource final : public NetworkAdapter {
 public:
-    IronSource(Context& context, AdUtils& utils, const Network& network);
+    IronSource(Context& context, AdUtils& utils, const AdNetwork& network);
     void init(const AdInitParams& params) override;
 
 private:
@@ -33,7 +33,7 @@ private:
 // The plugin on the phones, the bridge on "windows", where readiness is learnt from the news; and native adverts.
 class AdMob final : public NetworkAdapter {
 public:
-    AdMob(Context& context, AdUtils& utils, const Network& network);
+    AdMob(Context& context, AdUtils& utils, const AdNetwork& network);
 
     void load_rewarded_video(const AdHook& hook) override;
     bool is_rewarded_video_ready(const AdHook& hook) override;
