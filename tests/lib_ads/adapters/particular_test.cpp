@@ -191,3 +191,49 @@ TEST(Huawei, DebugBuildsTakeTurnsWithTheTestSlots) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+TEST(AdMob, OnTheDesktopGoesThroughTheBridgeAndLearnsReadinessFromItsNews) {
+    OneNetwork admob("admob", {.target = Target::kWindows});
+    AdPluginScript& bridge = admob.game.context().ad_plugins.script("vemora_lib");
+    admob.adapter->init({.sid = "pub~1"});
+    admob.adapter->load_interstitial({.pid = "pub/2"});
+    EXPECT_THAT(admob.calls("vemora_lib"), ElementsAre("Admob"));
+    admob.game.wait(100ms);
+    EXPECT_THAT(admob.take(), ElementsAre(AdEvent{.provider = "admob", .info = "no advert to show"}));
+
+    // A rewarded video is ready only once the bridge has said that one loaded, and until it is shown.
+    bridge.fills = true;
+    const AdHook rewarded{.pid = "pub/3", .ty = AdUnit::rewarded_video};
+    EXPECT_FALSE(admob.adapter->is_rewarded_video_ready(rewarded));
+    admob.adapter->load_rewarded_video(rewarded);
+    admob.game.wait(100ms);
+    EXPECT_TRUE(admob.adapter->is_rewarded_video_ready(rewarded));
+    admob.game.forget();
+    admob.adapter->show_rewarded_video(rewarded);
+    EXPECT_FALSE(admob.adapter->is_rewarded_video_ready(rewarded));
+    admob.game.wait(100ms);
+    EXPECT_THAT(admob.take(),
+                ElementsAre(AdEvent{.provider = "admob", .success = true},
+                            AdEvent{.provider = "admob", .action = AdAction::displayed},
+                            AdEvent{.provider = "admob", .action = AdAction::playback_ended, .success = true}));
+}
+
+TEST(AdMob, PassesTheBridgeItsWordsForTestAdvertsAndChildren) {
+    OneNetwork admob("admob", {.target = Target::kWindows, .settings = {"child_directed=false", "ads_test_mode=true"}});
+    admob.adapter->init({.sid = "pub~1"});
+    admob.game.forget();
+    admob.adapter->load_interstitial({.pid = "pub/2"});
+    admob.adapter->load_banner({.pid = "pub/4", .ty = AdUnit::banner, .y_align = "bottom"});
+    std::vector<std::string> sent;
+    for (const Journal::Entry& entry : admob.game.entries("sdk")) {
+        sent.push_back(to_text(member(*parse_json(entry.data), "arguments")));
+    }
+    EXPECT_THAT(sent, ElementsAre(R"(["load_interstitial","pub/2","test"])",
+                                  R"(["load_banner","pub/4","test","no",null,null,"bottom"])"));
+}
+
+}  // namespace
+}  // namespace nuffo
