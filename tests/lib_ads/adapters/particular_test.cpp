@@ -237,3 +237,37 @@ TEST(AdMob, PassesTheBridgeItsWordsForTestAdvertsAndChildren) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+TEST(Adapters, TellAnalyticsOfDisplaysAndTheBannerOffsetOfTheBannerHeight) {
+    OneNetwork ironsource("ironsource");
+    ironsource.adapter->init({.pid = "app"});
+    std::vector<BannerEvent> banners;
+    Owner ears(ironsource.game.engine());
+    ears.listen<BannerEvent>("test", [&](const BannerEvent& event) { banners.push_back(event); });
+    ironsource.game.forget();
+    Engine& engine = ironsource.game.engine();
+    engine.events().emit(
+        SdkEvent{.name = "IronsourceEvent", .provider = "ironsource", .type = "interstitial", .status = "opened"},
+        "IronsourceEvent");
+    engine.events().emit(SdkEvent{.name = "IronsourceEvent",
+                                  .provider = "ironsource",
+                                  .type = "banner",
+                                  .status = "loaded",
+                                  .pixel_height = 150},
+                         "IronsourceEvent");
+    std::vector<std::string> reported;
+    for (const Journal::Entry& entry : ironsource.game.entries("analytics")) {
+        reported.push_back(entry.name + " " + entry.data);
+    }
+    EXPECT_THAT(reported, ElementsAre(R"(interstitial_displayed {"network":"ads_ironsource"})",
+                                      R"(ad_displayed {"ad_type":"interstitial","network":"ads_ironsource"})"));
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_TRUE(banners[0].success);
+    EXPECT_EQ(banners[0].pixel_height, 150);
+}
+
+}  // namespace
+}  // namespace nuffo
