@@ -10,6 +10,8 @@
 #include "engine/particles/particles.h"
 #include "foundation/ids.h"
 #include "foundation/options_file.h"
+#include "services/remote_config.h"
+#include "services/restore_prompt.h"
 
 namespace nuffo {
 namespace {
@@ -71,6 +73,14 @@ std::vector<MenuEntry> DeveloperPanel::entries() {
         {"toggle_safe_zone", "Safe Zone", button, then([this] { switch_safe_zone(); })},
         {.kind = line_break},
         {"rate_data", "Clear rate data", button, then([this] { clear_rate_data(); })},
+        {"remote_config", "Remote config", button, then([this] {
+             switch_test_panel([this]() -> Node& {
+                 return remote_config_test_panel(context(), engine().stage(), {engine().screen().whole.left + 10, 60});
+             });
+         })},
+        {"first_run_file", "First run file", button, then([this] {
+             switch_test_panel([this]() -> Node& { return first_run_file_button(context(), engine().stage()); });
+         })},
         {.kind = line_break},
         {.kind = line_break},
         {"request_idfa", "Request IDFA", button, then([this] { request_tracking_permission(); })},
@@ -170,6 +180,15 @@ void DeveloperPanel::switch_safe_zone() {
     outline.stroke_width = 2;
     outline.stroke_color = kRed;
     safe_zone_ = outline;
+}
+
+void DeveloperPanel::switch_test_panel(const std::function<Node&()>& open) {
+    if (test_panel_) {
+        test_panel_.destroy();
+        test_panel_ = nullptr;
+        return;
+    }
+    test_panel_ = open();
 }
 
 void DeveloperPanel::switch_draw_mode() {

@@ -43,6 +43,8 @@ private:
     void switch_frame_rate_meter();
     void switch_particle_count();
     void switch_safe_zone();
+    // Opens a debug panel of a service, or closes the one that is open.
+    void switch_test_panel(const std::function<Node&()>& open);
     void switch_draw_mode();
     void dump_event_bus();
     void unlock_all_levels();
@@ -54,6 +56,7 @@ private:
     Weak<FrameRateMeter> meter_;
     Weak<Text> particle_count_;
     Weak<Shape> safe_zone_;
+    Weak<Node> test_panel_;
     std::optional<Engine::PhysicsDrawing> draw_mode_;
     std::vector<std::pair<std::string, StockButton*>> buttons_;
     bool logging_;

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
+#include "lib_ads/adapters/test_panel.h"
 
 namespace nuffo {
 namespace {
@@ -64,6 +65,7 @@ void RemoteConfigClient::set_mode(Mode mode) {
 
 void RemoteConfigClient::get_config() {
     const std::string url = get_url();
+    if (url.empty()) return context_.log("LIB_REMOTE_CONFIG", "FATAL ERROR: bad mode");
     context_.log("LIB_REMOTE_CONFIG", "get_config: " + url);
     request_.cancel();
     request_ = engine().network().get(*this, url, [this](const HttpResponse& response) { on_answer(response); });
@@ -102,6 +104,21 @@ void RemoteConfigClient::parse_config(const Json& answer) {
         .xmas = loose_text(member(answer, "xmas")).value_or(""),
         .popup = loose_text(member(answer, "popup")).value_or("")};
     engine().events().emit(event);
+}
+
+Group& remote_config_test_panel(Context& context, Group& parent, Vec2 at) {
+    TestPanel panel(parent, at, 15, {.height = 30, .step = 30});
+    auto client = std::make_shared<RemoteConfigClient>(context);
+    const auto label = [client] {
+        return std::string("Mode: ") + (client->mode() == RemoteConfigClient::Mode::local ? "local" : "remote");
+    };
+    panel.button("Get config", [client] { client->get_config(); });
+    panel.toggle(label(), [client, label] {
+        using enum RemoteConfigClient::Mode;
+        client->set_mode(client->mode() == local ? remote : local);
+        return label();
+    });
+    return panel.group();
 }
 
 void RemoteConfigClient::notify_error(std::string info) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/owner.h"
+#include "engine/display/group.h"
 #include "foundation/events.h"
 #include "platform/http.h"
 #include "platform/json.h"
@@ -44,5 +45,9 @@ private:
     Mode mode_ = Mode::remote;
     Handle request_;
 };
+
+// A debug panel at `at` with a client of its own: "Get config" asks its server, and "Mode" switches it between the
+// real server and the local one, which only a debug build may choose.
+Group& remote_config_test_panel(Context& context, Group& parent, Vec2 at);
 
 }  // namespace nuffo

@@ -57,6 +57,18 @@ void create_first_run_file(const Context& context) {
                context.engine.folders().documents / kStateFile);
 }
 
+StockButton& first_run_file_button(const Context& context, Group& parent) {
+    return parent.add<StockButton>({.size = {50, 30},
+                                    .at = {100, 100},
+                                    .normal = {.fill = kWhite, .stroke = Color::hex(0x9e9e9e)},
+                                    .pressed = StockButton::Look{.fill = Color::hex(0xb8d8f0)},
+                                    .corner_radius = 3,
+                                    .stroke_width = 1,
+                                    .label = "Create",
+                                    .label_style = {.font = Font::plain, .size = 12, .color = kBlack},
+                                    .on_release = [&context] { create_first_run_file(context); }});
+}
+
 void check_restored_backup(Context& context, Callback proceed) {
     if (context.settings.target_platform != Target::kPlay || !is_first_run(context)) return proceed();
     const auto saved = load_table(context.session_file());

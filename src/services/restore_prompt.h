@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/stock_button.h"
 #include "foundation/game_object.h"
 
 namespace nuffo {
@@ -12,6 +13,8 @@ void check_restored_backup(Context& context, Callback proceed);
 // `app_state.json` is missing or has no `first_run`.
 bool is_first_run(const Context& context);
 void create_first_run_file(const Context& context);
+// A debug aid: a button "Create" that writes `app_state.json`, so that the next start counts as a later one.
+StockButton& first_run_file_button(const Context& context, Group& parent);
 
 // The question itself, above everything. Each card shows the level of the game it stands for.
 class RestorePrompt : public GameObject {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "services/remote_config.h"
@@ -91,6 +93,32 @@ TEST(RemoteConfig, AMissingDelayIsForcedOnlyWhileUnsetAndANewerAskSilencesTheOld
     EXPECT_EQ(client.mode(), RemoteConfigClient::Mode::remote) << "outside debug builds";
 }
 
+TEST(RemoteConfig, TheDebugPanelAsksByTouchAndOnlyADebugBuildMaySwitchToTheLocalServer) {
+    LoopbackServer server;
+    server.serve("/c/vemora_rc.php", json_reply(R"({"success": 1, "mg": 1})"));
+    for (const bool debug : {true, false}) {
+        SCOPED_TRACE(debug);
+        Game game(server.options({.settings = {"disable_remote_config=true", fmt::format("debug={}", debug)}}));
+        game.start();
+        remote_config_test_panel(game.context(), game.stage(), {0, 60});
+        int heard = 0;
+        game.stage().listen<RemoteConfigEvent>("test", [&](const RemoteConfigEvent&) { ++heard; });
+
+        game.tap("Mode: remote");
+        EXPECT_EQ(game.sees("Mode: local"), debug);
+        game.tap("Get config");
+        // No local server is set, so the local mode asks nobody and announces nothing.
+        game.wait_until([&] { return heard > 0; }, debug ? 1s : 10s);
+        EXPECT_EQ(heard, debug ? 0 : 1);
+        EXPECT_EQ(game.context().settings.more_vemora_games, !debug);
+
+        if (debug) game.tap("Mode: local");
+        game.tap("Get config");
+        EXPECT_TRUE(game.wait_until([&] { return heard == (debug ? 1 : 2); }));
+        EXPECT_TRUE(game.context().settings.more_vemora_games);
+    }
+}
+
 // A game that the system's backup brought back to a new install.
 class RestorePrompt : public testing::Test {
 protected:
@@ -136,6 +164,16 @@ TEST_F(RestorePrompt, ANewGameStartsAfreshAndTheOtherChoiceKeepsAll) {
         EXPECT_TRUE(file_exists(documents / "pictures" / "kept.png")) << "a folder is never entered";
         EXPECT_TRUE(file_exists(documents / "app_state.json"));
     }
+}
+
+TEST_F(RestorePrompt, TheDebugButtonMarksTheInstallAsStarted) {
+    const ScratchFolder data;
+    Game game({.data = data.path(), .target = Target::kItunes});
+    game.start();
+    EXPECT_TRUE(is_first_run(game.context())) << "only the Play Store target marks it";
+    first_run_file_button(game.context(), game.stage());
+    game.tap("Create");
+    EXPECT_FALSE(is_first_run(game.context()));
 }
 
 TEST_F(RestorePrompt, OnlyAMarkedSaveWithALevelAsksAndOnlyOnThePlayStore) {

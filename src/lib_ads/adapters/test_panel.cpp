@@ -9,7 +9,6 @@ namespace nuffo {
 namespace {
 
 constexpr double kWidth = 160;
-constexpr double kButtonHeight = 22;  // a step is 25, so neighbours keep a little air between them
 constexpr double kDragStartsAt = 8;
 constexpr Color kFace = Color::hex(0xf2f2f2);
 constexpr Color kPressedFace = Color::hex(0xb8d8f0);
@@ -32,15 +31,16 @@ AdHook parse_hook(const Json& record) {
 
 }  // namespace
 
-TestPanel::TestPanel(Group& parent, Vec2 at, double first)
+TestPanel::TestPanel(Group& parent, Vec2 at, double first, TestPanelRows rows)
     : group_(parent.add_group(at)),
       view_(group_.add<ScrollView>({.size = {kWidth, group_.engine().screen().whole.bottom - at.y},
                                     .at = {kWidth / 2, (group_.engine().screen().whole.bottom - at.y) / 2}})),
-      y_(first) {}
+      y_(first),
+      rows_(rows) {}
 
 StockButton& TestPanel::button(std::string label, Callback action, double width) {
     StockButton& made =
-        view_.content().add<StockButton>({.size = {width, kButtonHeight},
+        view_.content().add<StockButton>({.size = {width, rows_.height},
                                           .at = {75, y_},
                                           .normal = {.fill = kFace, .stroke = kEdge},
                                           .pressed = StockButton::Look{.fill = kPressedFace, .stroke = kEdge},
@@ -53,8 +53,8 @@ StockButton& TestPanel::button(std::string label, Callback action, double width)
                                               if (touch.moved() && std::abs(touch.travel().y) > kDragStartsAt)
                                                   view.take_touch(touch);
                                           }});
-    view_.set_content_length(y_ + kStep);
-    y_ += kStep;
+    view_.set_content_length(y_ + rows_.step);
+    y_ += rows_.step;
     return made;
 }
 

@@ -11,14 +11,20 @@ namespace nuffo {
 
 class Context;
 
+// How tall a test panel's button is, and how far the next one stands below it.
+struct TestPanelRows {
+    double height = 22;  // a little less than a step, so that neighbours keep some air between them
+    double step = 25;
+};
+
 // The frame of every advert test panel: a column of stock buttons, each driving one operation by hand. The
 // column scrolls, since a panel is often taller than the screen. The builder may go once the panel is built.
 class TestPanel {
 public:
-    static constexpr double kStep = 25;
+    static constexpr double kStep = TestPanelRows().step;
 
     // `first` is where the first button stands below the top.
-    TestPanel(Group& parent, Vec2 at, double first = 15);
+    TestPanel(Group& parent, Vec2 at, double first = 15, TestPanelRows rows = {});
 
     Group& group() const { return group_; }
 
@@ -26,12 +32,13 @@ public:
     // A button that relabels itself with what `flip` answers.
     StockButton& toggle(std::string label, std::function<std::string()> flip);
     // The space between two groups of buttons: one step more, unless told otherwise.
-    void gap(double steps = 1) { y_ += steps * kStep; }
+    void gap(double steps = 1) { y_ += steps * rows_.step; }
 
 private:
     Group& group_;
     ScrollView& view_;
     double y_;
+    TestPanelRows rows_;
 };
 
 // The developers' own test records of one network, from "ads_settings_test.json" among the documents: an
