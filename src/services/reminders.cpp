@@ -100,13 +100,46 @@ void Reminders::cancel_notifications() {
     if (notifications_) notifications_->cancel_all();
 }
 
+bool Reminders::on_android() const { return notifications_ && context_.settings.target_platform != Target::kItunes; }
+
+std::optional<std::string> Reminders::set_notification(const Notification& notification) {
+    if (!notifications_enabled(true)) return std::nullopt;
+    if (notification.text.empty() || !notification.delay) {
+        log("set_notification - bad params");
+        return std::nullopt;
+    }
+    if (!on_android()) return std::nullopt;
+    std::string id = notifications_->schedule({.alert = notification.text,
+                                               .delay = *notification.delay,
+                                               .group = notification.group,
+                                               .tag = notification.tag});
+    log("set_notification: " + id);
+    return id;
+}
+
+void Reminders::clear_notifications(const std::string& value) {
+    if (on_android()) notifications_->clear(value);
+}
+
+void Reminders::set_smart_notifications(std::string_view kind, const std::string& value) {
+    log(fmt::format("set_smart_notifications {} {}: {}", kind, value,
+                    context_.settings.push_notifications_smart ? "module not loaded" : "off"));
+}
+
 void Reminders::on_system_event(SystemEvent::Type type) {
+    using enum SystemEvent::Type;
     const Breadcrumb step(context_.analytics,
                           fmt::format("Notification: {} {}", static_cast<int>(type), engine().now().count()));
-    if (type == SystemEvent::Type::suspend) suspended_at_ = engine().unix_time();
-    if (type != SystemEvent::Type::resume || !context_.settings.push_notifications) return;
-    if (context_.settings.target_platform == Target::kItunes && notifications_) notifications_->set_badge(0);
-    if (suspended_at_ && engine().unix_time() - *suspended_at_ > kAwayForLong) register_notifications();
+    if (type == exit || type == suspend) {
+        if (type == suspend) suspended_at_ = engine().unix_time();
+        return set_smart_notifications("all");
+    }
+    if (type != resume) return;
+    if (context_.settings.push_notifications) {
+        if (context_.settings.target_platform == Target::kItunes && notifications_) notifications_->set_badge(0);
+        if (suspended_at_ && engine().unix_time() - *suspended_at_ > kAwayForLong) register_notifications();
+    }
+    set_smart_notifications("clear");
 }
 
 void Reminders::log(std::string_view message) const { context_.log("LIB_NOTIFICATION", message); }

@@ -32,11 +32,28 @@ public:
     bool register_notifications();
     void cancel_notifications();
 
+    // One reminder of its own, for a build that wants it; the game schedules none.
+    struct Notification {
+        std::string text;
+        std::optional<double> delay;  // seconds from now
+        std::string group{};
+        std::string tag{};
+    };
+    // Schedules it through the Android stores' plugin and gives the plugin's id. Nothing while the reminders are
+    // off or have not started, without a text or a delay, or on the Apple store.
+    std::optional<std::string> set_notification(const Notification& notification);
+    // Passes `value` to the Android stores' plugin, which takes away the reminders already shown.
+    void clear_notifications(const std::string& value);
+    // Reminders that follow the player's habits need a module that this game does not carry: with the setting
+    // `push_notifications_smart` on, this only says that it is missing.
+    void set_smart_notifications(std::string_view kind, const std::string& value = {});
+
     // The delays of the ladder, in seconds.
     std::vector<double> delays() const;
 
 private:
     bool start_gate_allows();
+    bool on_android() const;
     void on_system_event(SystemEvent::Type type);
     void log(std::string_view message) const;
 

@@ -88,6 +88,45 @@ TEST(Reminders, OnTheAppleStoreTheFirstStartWaitsForThePlayerAndForAQuietMoment)
     EXPECT_EQ(calls(game, "notifications.schedule").size(), 10);
 }
 
+TEST(Reminders, AReminderOfItsOwnGoesOnlyToTheAndroidStoresWhileRemindersRun) {
+    using Notification = Reminders::Notification;
+    const Notification whole{.text = "Back to the kitchen!", .delay = 60, .group = "g", .tag = "t"};
+    struct Case {
+        const char* why;
+        Target target;
+        const char* setting;
+        bool started;
+        Notification notification;
+        bool scheduled;
+    };
+    const Case cases[] = {
+        {"on the Play Store", Target::kPlay, "debug=false", true, whole, true},
+        {"on the Amazon store", Target::kAmazon, "debug=false", true, whole, true},
+        {"on the Apple store", Target::kItunes, "push_notifications_delay=0", true, whole, false},
+        {"without a text", Target::kPlay, "debug=false", true, {.text = "", .delay = 60}, false},
+        {"without a delay", Target::kPlay, "debug=false", true, {.text = "Back!", .delay = {}}, false},
+        {"before the reminders start", Target::kPlay, "debug=false", false, whole, false},
+        {"with reminders off", Target::kPlay, "push_notifications=false", true, whole, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.why);
+        Game game({.target = each.target, .settings = {each.setting}});
+        if (each.started) game.enter("scene_main");
+        game.wait(100ms);
+        game.forget();
+        Reminders& reminders = services(game).reminders();
+        EXPECT_EQ(reminders.set_notification(each.notification).has_value(), each.scheduled);
+        reminders.clear_notifications("shown");
+        const auto scheduled = calls(game, "notifications.schedule");
+        ASSERT_EQ(scheduled.size(), each.scheduled ? 1 : 0);
+        if (each.scheduled) {
+            EXPECT_EQ(scheduled[0], nlohmann::json::parse(R"({"alert": "Back to the kitchen!", "delay": 60,
+                                                              "category": 1, "group": "g", "tag": "t"})"));
+        }
+        EXPECT_EQ(calls(game, "notifications.clear").size(), each.target == Target::kItunes ? 0 : 1);
+    }
+}
+
 TEST(Attribution, TheFirstOpeningAndEachMilestoneAreReportedOncePerInstall) {
     const ScratchFolder data;
     {
