@@ -19,7 +19,6 @@ constexpr int kCheckTicks = 20;
 constexpr Millis kCheckPeriod = 500ms;
 constexpr int kMaxRefreshes = 20;
 constexpr std::int64_t kDay = 86400;
-constexpr Vec2 kArtSize{88, 83};
 
 std::string last_segment(const std::string& address) { return address.substr(address.find_last_of('/') + 1); }
 
@@ -71,9 +70,9 @@ std::string MoreGames::list_address() const {
     return settings.server_address(settings.games_list_host, kPath);
 }
 
-void MoreGames::add_button(Group& group) {
+void MoreGames::add_button(Group& group, MoreGamesButtonSize size) {
     if (list_address().empty()) return log("no games-list server");
-    group.add<MoreGamesButton>(*this);
+    group.add<MoreGamesButton>(*this, size);
 }
 
 void MoreGames::open_grid() {
@@ -281,13 +280,27 @@ void MoreGames::log(std::string_view message) const {
     context_.log_line(fmt::format("MORE VEMORA GAMES: ({}): {}", engine().unix_time(), message));
 }
 
-MoreGamesButton::MoreGamesButton(Group& parent, MoreGames& games)
+MoreGamesButton::Art MoreGamesButton::art(MoreGamesButtonSize size) {
+    switch (size) {
+        case MoreGamesButtonSize::micro:
+            return {"images/cross_v3/more_vemora_micro.png", {34, 34}, {15, 15}, {11, -11}};
+        case MoreGamesButtonSize::mini: return {"images/cross_v3/more_vemora_mini.png", {55, 33}, {15, 15}, {21, -13}};
+        case MoreGamesButtonSize::normal: break;
+    }
+    return {"images/cross_v3/more_vemora_games.png", {88, 83}, {25, 25}, {35, -12}};
+}
+
+// The title's art keeps its lowest 12 units clear and stands that far below the screen's edge; the smaller ones
+// stand 10 above it.
+MoreGamesButton::MoreGamesButton(Group& parent, MoreGames& games, MoreGamesButtonSize size)
     : GameObject(parent),
       games_(games),
+      art_(art(size)),
       button_(add<TapButton>(TapButton::Params{
-          .picture = "images/cross_v3/more_vemora_games.png",
-          .size = kArtSize,
-          .at = {screen().right - kArtSize.x / 2 - 10, screen().bottom - kArtSize.y / 2 + 12},
+          .picture = art_.picture,
+          .size = art_.size,
+          .at = {screen().right - art_.size.x / 2 - 10,
+                 screen().bottom - art_.size.y / 2 + (size == MoreGamesButtonSize::normal ? 12 : -10)},
           .bounce = {{100ms, 1.1, 0.9}, {90ms, 0.91, 1.09}, {80ms, 1.08, 0.92}, {70ms, 0.93, 1.07}, {60ms, 1}},
           .action = [this] { games_.open_grid(); }})) {
     visible = settings().more_vemora_games;
@@ -310,7 +323,7 @@ void MoreGamesButton::on_remote_config() {
 void MoreGamesButton::set_badge(bool shown) {
     if (!shown) return badge_.destroy();
     if (badge_) return;
-    badge_ = button_.add_picture("images/cross_v3/new_mini.png", {25, 25}, {35, -12});
+    badge_ = button_.add_picture("images/cross_v3/new_mini.png", art_.badge_size, art_.badge_at);
 }
 
 }  // namespace nuffo

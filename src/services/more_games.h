@@ -18,6 +18,9 @@ struct NewCrosspromoAppsEvent {
     bool status = false;
 };
 
+// The more-games button's sizes: the title's, and two smaller ones for a screen with less room.
+enum class MoreGamesButtonSize { normal, mini, micro };
+
 // One of the maker's games in the grid.
 struct ListedGame {
     std::string app_id;
@@ -41,8 +44,8 @@ public:
 
     // Empty when the settings name no games-list server.
     std::string list_address() const;
-    // Builds the button into the title's strip.
-    void add_button(Group& group);
+    // Builds the button into the bottom-right corner of `group`.
+    void add_button(Group& group, MoreGamesButtonSize size = MoreGamesButtonSize::normal);
     void open_grid();
     void destroy_grid();
     // The grid has gone: nobody waits for the check any more.
@@ -88,13 +91,23 @@ private:
 // The button in the title's bottom-right corner that opens the games grid, with a badge while new games wait.
 class MoreGamesButton : public GameObject {
 public:
-    MoreGamesButton(Group& parent, MoreGames& games);
+    MoreGamesButton(Group& parent, MoreGames& games, MoreGamesButtonSize size = MoreGamesButtonSize::normal);
 
 private:
+    // A size's art, and where its NEW badge stands from the art's centre.
+    struct Art {
+        const char* picture;
+        Vec2 size;
+        Vec2 badge_size;
+        Vec2 badge_at;
+    };
+    static Art art(MoreGamesButtonSize size);
+
     void on_remote_config();
     void set_badge(bool shown);
 
     MoreGames& games_;
+    Art art_;
     Group& button_;
     Weak<Node> badge_;
 };

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "services/services.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
 
@@ -124,6 +125,42 @@ TEST(MoreGames, NewGamesCarryABadgeUntilTheGridHasShownThem) {
     game.wait(500ms);
     EXPECT_FALSE(game.sees("new_mini.png"));
     EXPECT_THAT(server.requests(kList).back(), testing::HasSubstr("version=7"));
+}
+
+TEST(MoreGames, TheSmallerButtonsWearTheirOwnArtAndBadgeInTheCornerAndOpenTheGrid) {
+    struct Case {
+        MoreGamesButtonSize size;
+        const char* art;
+        Vec2 art_size;
+        Vec2 badge_at;
+        double badge_size;
+    };
+    const Case cases[] = {
+        {MoreGamesButtonSize::micro, "more_vemora_micro.png", {34, 34}, {11, -11}, 15},
+        {MoreGamesButtonSize::mini, "more_vemora_mini.png", {55, 33}, {21, -13}, 15},
+        {MoreGamesButtonSize::normal, kButton, {88, 83}, {35, -12}, 25},
+    };
+    LoopbackServer server;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.art);
+        Game game(server.options({.settings = {"more_vemora_games=true"}}));
+        game.enter("scene_main");
+        auto& services = dynamic_cast<Services&>(*game.context().services);
+        services.more_games().add_button(game.stage(), each.size);
+        game.stage().engine().events().emit(NewCrosspromoAppsEvent{.status = true});
+        const auto art = game.find_all(each.art);
+        ASSERT_EQ(art.size(), 1);
+        EXPECT_EQ(art[0].bounds.size(), each.art_size);
+        EXPECT_TRUE(game.engine().screen().whole.contains(art[0].bounds.centre()));
+        const auto badge = game.find("new_mini.png");
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->bounds.centre() - art[0].bounds.centre(), each.badge_at);
+        EXPECT_EQ(badge->bounds.size(), (Vec2{each.badge_size, each.badge_size}));
+
+        game.tap(art[0].bounds.centre());
+        game.wait(2s);
+        EXPECT_TRUE(game.sees("farm.png")) << "the grid is open";
+    }
 }
 
 TEST(MoreGames, AnErrorAnswerLeavesTheStoredVersionAlone) {
