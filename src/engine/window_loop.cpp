@@ -14,6 +14,8 @@ constexpr int kMostTicksAFrame = 5;
 // A display's frames come a little early and late; without this slack some would get two ticks and some none.
 constexpr Millis kSlack = 2ms;
 
+}  // namespace
+
 void feed(Engine& engine, const WindowEvent& event) {
     using enum WindowEvent::Type;
     const Vec2 point = engine.renderer().to_content({event.x, event.y});
@@ -29,8 +31,6 @@ void feed(Engine& engine, const WindowEvent& event) {
         case closed: return engine.request_exit();
     }
 }
-
-}  // namespace
 
 void run_in_window(Engine& engine, Window& window) {
     Millis next_tick = engine.frame_clock();

@@ -13,9 +13,11 @@
 namespace nuffo {
 namespace {
 
-EngineSetup setup_for(Options options, std::optional<ScratchFolder>& scratch) {
+EngineSetup setup_for(Options options, Window* window, std::optional<ScratchFolder>& scratch) {
     if (options.data.empty()) options.data = scratch.emplace().path();
-    return engine_setup_for(options);
+    EngineSetup setup = engine_setup_for(options);
+    setup.window = window;
+    return setup;
 }
 
 // The graphics driver is loaded for the first picture, and unloaded when the window closes. Whatever it
@@ -43,7 +45,9 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-Driver::Driver(Options options) : engine_(setup_for(std::move(options), scratch_)) {}
+Driver::Driver(Options options, Window* window) : engine_(setup_for(std::move(options), window, scratch_)) {
+    engine_.journal().open();
+}
 
 Driver::~Driver() { keep_loaded_libraries(); }
 
@@ -61,7 +65,7 @@ bool Driver::wait_until(const std::function<bool()>& done, Millis patience) {
 
 void Driver::touch(Touch::Phase phase, Vec2 point) {
     finger_ = point;
-    engine_.queue_touch(phase, point);
+    send_touch(phase, point);
     tick();
 }
 

@@ -27,8 +27,9 @@ private:
 // An engine on a virtual clock, with a finger to touch it and eyes and ears to follow it.
 class Driver {
 public:
-    // Without `options.data` it gets a scratch folder of its own.
-    explicit Driver(Options options = {});
+    // Without `options.data` it gets a scratch folder of its own. With a window it draws into that, and
+    // still keeps the journal.
+    explicit Driver(Options options = {}, Window* window = nullptr);
     virtual ~Driver();
 
     Engine& engine() { return engine_; }
@@ -84,6 +85,10 @@ public:
     void forget();
     // Errors and missing resources since the last call; `forget` does not hide them.
     std::vector<std::string> take_faults();
+
+protected:
+    // How a touch reaches the engine, which then ticks.
+    virtual void send_touch(Touch::Phase phase, Vec2 point) { engine_.queue_touch(phase, point); }
 
 private:
     void touch(Touch::Phase phase, Vec2 point);

@@ -19,7 +19,7 @@ void expect_no_faults(Driver& driver) {
 TestEngine::~TestEngine() { expect_no_faults(*this); }
 
 // Start-up reads the file only after its first ticks.
-Game::Game(const Session& saved, const Options& options) : Harness(options) {
+Game::Game(const Session& saved, const Options& options, Window* window) : Harness(options, window) {
     write_file(context().session_file(), encode_session(saved));
     create_first_run_file(context());
 }

@@ -18,7 +18,7 @@ class Game : public Harness {
 public:
     explicit Game(const Options& options = {}) : Harness(options) {}
     // As if `saved` were left from an earlier run.
-    explicit Game(const Session& saved, const Options& options = {});
+    explicit Game(const Session& saved, const Options& options = {}, Window* window = nullptr);
     ~Game() override;
 
     // Writes NAME.png into the folder that the environment variable NUFFO_SHOTS names, if it names one.

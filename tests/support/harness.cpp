@@ -6,7 +6,8 @@
 
 namespace nuffo {
 
-Harness::Harness(const Options& options) : Driver(options), application_(engine(), settings_for(options)) {
+Harness::Harness(const Options& options, Window* window)
+    : Driver(options, window), application_(engine(), settings_for(options)) {
     engine().send_system_event(SystemEvent::Type::start);
 }
 

@@ -8,7 +8,7 @@ namespace nuffo {
 // The whole game on a virtual clock, from the moment of its launch.
 class Harness : public Driver {
 public:
-    explicit Harness(const Options& options = {});
+    explicit Harness(const Options& options = {}, Window* window = nullptr);
     ~Harness() override { quit(); }
 
     Context& context() { return application_.context(); }

@@ -1,0 +1,120 @@
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/window_loop.h"
+#include "platform/window.h"
+#include "support/game.h"
+#include "support/player.h"
+
+namespace nuffo {
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+
+// An X server with a screen that nobody sees, for as long as this lives.
+class HiddenScreen {
+public:
+    HiddenScreen() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+        server_ = fork();
+        if (server_ == 0) {
+            close(ends[0]);
+            std::freopen("/dev/null", "w", stderr);
+            const std::string fd = std::to_string(ends[1]), screen = fmt::format("{}x{}x24", kWidth, kHeight);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        std::string number;
+        for (char sign; read(ends[0], &sign, 1) == 1 && sign != '\n';) number += sign;
+        close(ends[0]);
+        if (number.empty()) throw std::runtime_error("Xvfb does not start");
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("SDL_AUDIODRIVER", "none", 1);
+    }
+    HiddenScreen(const HiddenScreen&) = delete;
+    ~HiddenScreen() {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+
+private:
+    pid_t server_;
+};
+
+// The game in a real window, whose finger is the X server's mouse: each touch goes through the server and
+// the window's events before the game sees it.
+class WindowedGame : public Game {
+public:
+    WindowedGame(Window& window, const Session& saved)
+        : Game(saved, {.width = kWidth, .height = kHeight}, &window), window_(window) {
+        // The server drops what the mouse does before the window is up.
+        await(WindowEvent::Type::restored);
+    }
+
+protected:
+    void send_touch(Touch::Phase phase, Vec2 point) override {
+        const Screen& screen = engine().screen();
+        const Vec2 at = (point - screen.whole.top_left()) * screen.pixels_per_unit;
+        const Vec2 inside{std::clamp(at.x, 0.0, kWidth - 1.0), std::clamp(at.y, 0.0, kHeight - 1.0)};
+        const int x = static_cast<int>(inside.x);
+        const int y = static_cast<int>(inside.y);
+        const bool moves = std::exchange(x_, x) != x || std::exchange(y_, y) != y;
+        using enum Touch::Phase;
+        if (phase == moved && !moves) return;
+        const char* button = phase == began ? " mousedown 1" : phase == ended ? " mouseup 1" : "";
+        if (std::system(fmt::format("xdotool mousemove {} {}{}", x, y, button).c_str()) != 0) {
+            throw std::runtime_error("xdotool fails");
+        }
+        using enum WindowEvent::Type;
+        await(phase == began ? pressed : phase == ended ? released : dragged, inside);
+    }
+
+private:
+    // Hands the game every event of the window up to one of this type. The mouse can only be where a pixel
+    // is: the game gets the pixel's exact point, so that the player's sums come out.
+    void await(WindowEvent::Type type, std::optional<Vec2> pixel = {}) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The window hears nothing");
+            auto event = window_.next_event(false);
+            if (!event) continue;
+            if (pixel && event->type == type) {
+                const Vec2 heard{event->x * kWidth, event->y * kHeight};
+                if (std::abs(heard.x - pixel->x) > 1 || std::abs(heard.y - pixel->y) > 1) {
+                    throw std::runtime_error("The window hears the mouse elsewhere");
+                }
+                event->x = pixel->x / kWidth;
+                event->y = pixel->y / kHeight;
+            }
+            feed(engine(), *event);
+            if (event->type == type) return;
+        }
+    }
+
+    Window& window_;
+    int x_ = -1;
+    int y_ = -1;
+};
+
+TEST(RealWindow, ServesAMealToTheMouse) {
+    const HiddenScreen screen;
+    const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
+    WindowedGame game(*window, full_house(3));
+    const double progress = game.saved().game_data.current_progress;
+    serve_a_meal(game);
+    EXPECT_GT(game.saved().game_data.current_progress, progress);
+}
+
+}  // namespace
+}  // namespace nuffo
