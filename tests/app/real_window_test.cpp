@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ public:
         if (pipe(ends) != 0) throw std::runtime_error("No pipe");
         server_ = fork();
         if (server_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // also when a sanitizer ends the test at once
             close(ends[0]);
             std::freopen("/dev/null", "w", stderr);
             const std::string fd = std::to_string(ends[1]), screen = fmt::format("{}x{}x24", kWidth, kHeight);

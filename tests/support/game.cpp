@@ -4,8 +4,10 @@
 
 #include "services/restore_prompt.h"
 
-// The graphics driver keeps some memory for good.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\n"; }
+// The graphics driver keeps some memory for good, and so does the desktop bus that a real window opens.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\nleak:libdbus\n";
+}
 
 namespace nuffo {
 namespace {
