@@ -59,7 +59,9 @@ TEST(Damage, AFullDiskLosesNothingAlreadySavedAndTheGameGoesOn) {
     const OrderId dish{Food::kBurgers, 1};
     Game game(session_with_order(dish));
     enter_kitchen(game, dish.food);
-    const auto before = read_file(game.context().session_file());
+    const Path documents = game.engine().folders().documents;
+    std::map<std::string, std::optional<std::string>> before;
+    for (const std::string& name : list_files(documents)) before[name] = read_file(documents / name);
 
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
@@ -69,7 +71,8 @@ TEST(Damage, AFullDiskLosesNothingAlreadySavedAndTheGameGoesOn) {
     EXPECT_NO_THROW(cook(game, dish));
     setrlimit(RLIMIT_FSIZE, &room);
 
-    EXPECT_EQ(read_file(game.context().session_file()), before);
+    ASSERT_TRUE(before.contains(game.context().session_file().filename()));
+    for (const auto& [name, content] : before) EXPECT_EQ(read_file(documents / name), content) << name;
     EXPECT_EQ(serve_a_meal(game), dish);
 }
 
