@@ -39,7 +39,7 @@ Engine::Engine(EngineSetup setup)
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchRouter>(*this)),
       audio_(std::make_unique<Audio>(*this, setup_->window ? Speaker::open(Audio::kChannels) : nullptr)),
-      network_(std::make_unique<Network>(*this, setup_->window ? 0ms : kPatienceWithoutWindow)),
+      network_(std::make_unique<NetworkRequests>(*this, setup_->window ? 0ms : kPatienceWithoutWindow)),
       particles_(std::make_unique<Particles>(*this, ~setup_->seed)),
       stage_(new Group(*this)),
       scenes_(std::make_unique<Scenes>(*this)) {

@@ -14,7 +14,7 @@
 namespace nuffo {
 
 class Audio;
-class Network;
+class NetworkRequests;
 class Particles;
 class Renderer;
 class Scenes;
@@ -51,7 +51,7 @@ public:
     Scenes& scenes() const { return *scenes_; }
     Audio& audio() const { return *audio_; }
     Particles& particles() const { return *particles_; }
-    Network& network() const { return *network_; }
+    NetworkRequests& network() const { return *network_; }
     Textures& textures() const { return *textures_; }
     Effects& effects() { return effects_; }
     EventBus& events() { return events_; }
@@ -144,7 +144,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<TouchRouter> touches_;
     std::unique_ptr<Audio> audio_;
-    std::unique_ptr<Network> network_;
+    std::unique_ptr<NetworkRequests> network_;
     std::unique_ptr<Particles> particles_;
     std::vector<std::unique_ptr<Node>> ended_;
     std::unique_ptr<Group> stage_;

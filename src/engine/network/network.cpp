@@ -5,7 +5,7 @@
 namespace nuffo {
 
 // Kept alive by the client's callback.
-class Network::Request : public Binding {
+class NetworkRequests::Request : public Binding {
 public:
     Request(std::string address, HttpClient& client) : Binding(Kind::request, std::move(address)), client_(client) {}
 
@@ -19,10 +19,10 @@ private:
     HttpClient& client_;
 };
 
-Network::Network(Engine& engine, std::chrono::milliseconds patience)
+NetworkRequests::NetworkRequests(Engine& engine, std::chrono::milliseconds patience)
     : engine_(engine), patience_(patience), client_(make_http_client()) {}
 
-Handle Network::request(Owner& owner, HttpRequest request, Listener listener) {
+Handle NetworkRequests::request(Owner& owner, HttpRequest request, Listener listener) {
     if (!owner.alive()) return {};
     if (!request.address.empty()) engine_.journal().record("http", request.address);
     const auto binding = std::make_shared<Request>(request.address, *client_);
@@ -33,6 +33,6 @@ Handle Network::request(Owner& owner, HttpRequest request, Listener listener) {
     return owner.adopt(binding);
 }
 
-void Network::tick() { client_->poll(patience_); }
+void NetworkRequests::tick() { client_->poll(patience_); }
 
 }  // namespace nuffo

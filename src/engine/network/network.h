@@ -7,12 +7,12 @@ namespace nuffo {
 
 // HTTP requests that belong to an owner. The answer comes on a later tick, or never if the owner ends or the
 // handle is cancelled first. A request without an address ends in a network error and leaves no trace.
-class Network {
+class NetworkRequests {
 public:
     using Listener = std::function<void(const HttpResponse&)>;
 
     // `patience` is the real time that a server gets in each tick, for a clock that runs faster than the world.
-    Network(Engine& engine, std::chrono::milliseconds patience);
+    NetworkRequests(Engine& engine, std::chrono::milliseconds patience);
 
     Handle request(Owner& owner, HttpRequest request, Listener listener = {});
     Handle get(Owner& owner, std::string address, Listener listener = {}) {
