@@ -82,7 +82,10 @@ class RealWindow(InScratchFolder):
         server = self.enterContext(self.running(
             ["Xvfb", "-displayfd", "1", "-screen", "0", "960x540x24", "-fbdir", self.folder],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
-        self.environment = {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "none"}
+        # Under the sanitizers, the system's graphics and message-bus libraries keep memory that the game cannot
+        # free; the tests in C++ look for the game's own leaks.
+        self.environment = {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "none",
+                            "ASAN_OPTIONS": "detect_leaks=0"}
         subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder / "installed"], check=True,
                        stdout=subprocess.DEVNULL)
         self.game = self.enterContext(self.running(
