@@ -65,7 +65,8 @@ void RemoteConfigClient::set_mode(Mode mode) {
 
 void RemoteConfigClient::get_config() {
     const std::string url = get_url();
-    if (url.empty()) return context_.log("LIB_REMOTE_CONFIG", "FATAL ERROR: bad mode");
+    // With no server set, the remote mode still asks, so that the network answers with its error on a later tick.
+    if (url.empty() && mode_ == Mode::local) return context_.log("LIB_REMOTE_CONFIG", "FATAL ERROR: bad mode");
     context_.log("LIB_REMOTE_CONFIG", "get_config: " + url);
     request_.cancel();
     request_ = engine().network().get(*this, url, [this](const HttpResponse& response) { on_answer(response); });
