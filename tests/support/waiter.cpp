@@ -78,7 +78,9 @@ void scroll_to(Game& game, double world_x) {
     int drags = 0;
     const auto arrive_or_drag_on = [&] {
         const double way = std::clamp(goal - view_centre(game), left - right, right - left);
-        if (std::abs(way) < 0.01) return true;
+        // A drag that starts on a button moves the world only once it has left the button's slop, so the last
+        // fraction of a unit may be out of reach; nothing of the player's aim depends on it.
+        if (std::abs(way) < 1) return true;
         // Every other drag starts further in, in case a prop that keeps its touches hangs under the finger.
         const double inset = ++drags % 2 ? 0 : 120;
         const double from = way > 0 ? right - inset : left + inset;
