@@ -7,6 +7,8 @@
 #include "engine/scenes/scenes.h"
 #include "foundation/screen_setup.h"
 #include "foundation/shaders/shaders.h"
+#include "lib_ads/adapters/provider_adapter.h"
+#include "lib_ads/mediated_adverts.h"
 #include "lib_ads/adapters/test_panel.h"
 #include "services/services.h"
 
@@ -25,6 +27,9 @@ std::string date_text(std::time_t time) {
 Application::Application(Engine& engine, Settings settings) : Owner(engine), context_(engine, std::move(settings)) {
     context_.developer_tools = std::make_unique<Toolbox>(context_);
     context_.services = std::make_unique<Services>(context_);
+    context_.adverts = std::make_unique<MediatedAdverts>(context_, [this](AdUtils& utils, std::string_view provider) {
+        return load_adapter(context_, utils, provider);
+    });
     add_scenes(engine.scenes());
     keep_immersive_mode(*this);
     after("start_app", kStartDelay, [this] { start_app(); });

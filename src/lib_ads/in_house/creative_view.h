@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+#include "foundation/game_object.h"
+
+#include "platform/json.h"
+
+namespace nuffo {
+
+// A full-screen in-house advert, drawn from a layout template that many adverts share and a record of one
+// advertised app: its pictures, the address of its store page and its rating. Its origin is its centre.
+//
+// A template sets only what is listed here: sizes, positions, anchors, layers and groups, colours, an effect from
+// the engine's own list and a few display properties, each of a checked kind. Pictures come only from the cache
+// folder, under plain file names.
+class CreativeView : public InGame<Container> {
+public:
+    struct Params {
+        const Json& record;   // the advert: `assets`, `url`, `rating_show`, `rating_value`, `users_show`, `users_value`
+        const Json& layout;   // the template's `layout`
+        Path picture_folder;  // where the pictures were downloaded
+        Vec2 screen;          // the width and height that the advert fills
+        std::function<void(bool clicked)> on_close;
+    };
+
+    // Null when the template has no layout or the record no pictures.
+    static CreativeView* build(Group& parent, const Params& params);
+
+    CreativeView(Group& parent, const Params& params);
+
+    // Reports whether the action button closed it, and ends it.
+    void close(bool clicked);
+    // Pulses a picture's corners outward and back, for as long as the view lives.
+    void animate_action_button(Picture& picture);
+
+    const std::vector<Node*>& built_items() const { return built_; }
+
+private:
+    struct Block {
+        std::optional<double> x_min, x_max, y_min, y_max;
+    };
+
+    void make_blocks(const Json& layout);
+    void build_item(const Json& item, const Json& layout);
+    Node* make_element(const Json& item, Group& parent);
+    Node* find_control(const Json& item);
+    Group& layer(const std::string& name);
+    void place_relative(Node& node, const Json& item, bool aligns_by_centre);
+    void keep_inside(Node& node);
+    void apply_fill(Drawable& drawable, const Json& item);
+    void apply_custom(Node& node, const Json& custom);
+    void listen_to_touch(Node& node, const std::string& touch_id);
+    Rect view_bounds(const Node& node) const;
+
+    Json record_;
+    Path picture_folder_;
+    Vec2 screen_;
+    std::string action_url_;
+    std::function<void(bool)> on_close_;
+    std::vector<std::pair<std::string, Group*>> layers_;
+    std::vector<std::pair<std::string, Group*>> groups_;
+    std::vector<Node*> built_;
+    std::vector<Block> blocks_;
+    bool back_key_on_ = false;
+    bool closed_ = false;
+};
+
+// "1 250 000": a space before every group of three digits of the whole part.
+std::string grouped_digits(double number);
+
+}  // namespace nuffo

@@ -1,0 +1,71 @@
+#include "lib_ads/mediated_adverts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/context.h"
+#include "lib_ads/in_house/in_house_provider.h"
+
+namespace nuffo {
+
+MediatedAdverts::MediatedAdverts(Context& context, NetworkAdapters networks)
+    : context_(context), networks_(std::move(networks)) {}
+
+MediatedAdverts::~MediatedAdverts() = default;
+
+void MediatedAdverts::install_banner_policy() {
+    if (!policy_) policy_ = std::make_unique<BannerPolicy>(context_, [this] { return library_.get(); });
+}
+
+void MediatedAdverts::load() {
+    if (library_) return;
+    library_ =
+        std::make_unique<AdLibrary>(context_, [this](const std::string& provider) { return adapter_of(provider); });
+}
+
+std::shared_ptr<ProviderAdapter> MediatedAdverts::adapter_of(const std::string& provider) {
+    // An adapter is loaded the first time the configuration names its provider, and kept for the run.
+    if (const auto found = adapters_.find(provider); found != adapters_.end()) return found->second;
+    std::shared_ptr<ProviderAdapter> made;
+    if (provider == kInHouseProvider) {
+        in_house_ = std::make_shared<InHouseProvider>(context_, library_->utils);
+        made = in_house_;
+    } else if (networks_) {
+        made = networks_(library_->utils, provider);
+    }
+    adapters_[provider] = made;
+    return made;
+}
+
+void MediatedAdverts::set_debug_video_preload_time(Millis time) {
+    if (library_) library_->set_debug_params({{"video_preload_after_time", time.count() / 1000}});
+}
+
+bool MediatedAdverts::check_will_show_interstitial(std::string_view hook) {
+    return library_ && library_->check_will_show_interstitial(hook);
+}
+
+bool MediatedAdverts::show_interstitial(std::string_view hook) { return library_ && library_->show_interstitial(hook); }
+
+void MediatedAdverts::check_show_banner(std::string_view kind, std::string_view action) {
+    if (policy_) policy_->check_show_banner(kind, action);
+}
+
+bool MediatedAdverts::is_banner_shown() const { return library_ && library_->is_banner_shown.value_or(false); }
+
+void MediatedAdverts::hide_banner() {
+    if (library_) library_->hide_banner();
+}
+
+void MediatedAdverts::show_banner() {
+    if (library_) library_->show_banner();
+}
+
+void MediatedAdverts::show_panel() {
+    if (library_) library_->show_panel();
+}
+
+void MediatedAdverts::hide_panel() {
+    if (library_) library_->hide_panel();
+}
+
+}  // namespace nuffo
