@@ -50,7 +50,10 @@ void MediatedAdverts::check_show_banner(std::string_view kind, std::string_view 
     if (policy_) policy_->check_show_banner(kind, action);
 }
 
-bool MediatedAdverts::is_banner_shown() const { return library_ && library_->is_banner_shown.value_or(false); }
+// Only a build whose configuration has banners can have one on the screen.
+bool MediatedAdverts::is_banner_shown() const {
+    return library_ && library_->is_banner_shown.value_or(false) && library_->ad_unit_enabled(Waterfall::banner);
+}
 
 void MediatedAdverts::hide_banner() {
     if (library_) library_->hide_banner();

@@ -91,6 +91,13 @@ void decorate(Game& game, int decoration, Vec2 from_centre) {
     game.wait(450ms);
 }
 
+void close_advert(Game& game) {
+    if (const auto cross = game.find("xpcache/close.png")) {
+        game.tap(cross->bounds.centre());
+        game.wait(500ms);
+    }
+}
+
 void ring_bell(Game& game) {
     game.tap("bell_ring.png");
     await_picture(game, kConfirmButton);
@@ -98,6 +105,7 @@ void ring_bell(Game& game) {
 }
 
 void leave_kitchen(Game& game) {
+    close_advert(game);
     game.tap(kConfirmButton);
     await(game, "the restaurant", [&] { return game.scene() == "scene_main"; });
 }

@@ -25,6 +25,8 @@ void decorate(Game& game, int decoration, Vec2 from_centre);
 void ring_bell(Game& game);
 // Takes the popup's way back to the restaurant.
 void leave_kitchen(Game& game);
+// Closes the maker's own advert, if one covers the screen, with its cross.
+void close_advert(Game& game);
 
 // All of it, in a kitchen that has just opened: the dish gets a spoon and is handed over.
 void cook(Game& game, OrderId dish);

@@ -21,6 +21,7 @@ bool is_open_for_service(Game& game) {
 
 // Returns false when there is nothing left to do.
 bool step_towards_restaurant(Game& game) {
+    if (tap_if_seen(game, "xpcache/close.png")) return true;
     if (tap_if_seen(game, "No") || tap_if_seen(game, "popup_button_thick.png") || tap_if_seen(game, "popup_x.png")) {
         return true;
     }
