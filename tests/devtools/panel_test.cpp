@@ -197,10 +197,17 @@ TEST_F(Panel, TheSharedFrameRateMeterMayBeEndedByEitherOwner) {
     EXPECT_EQ(meters(), 1);
 }
 
+// The calls of the tracking question's plugin, without those of the ad library's own helpers.
+std::vector<std::string> tracking_calls(Game& game) {
+    std::vector<std::string> names = game.names("sdk");
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("nativeutils_1."); });
+    return names;
+}
+
 TEST_F(Panel, TheTrackingQuestionIsAskedOnlyWhereThereIsAPlugin) {
     open();
     press("request_idfa");
-    EXPECT_TRUE(game.names("sdk").empty());
+    EXPECT_TRUE(tracking_calls(game).empty());
 
     Options options{.settings = {"debug=true"}};
     options.system.platform = "ios";
@@ -209,7 +216,7 @@ TEST_F(Panel, TheTrackingQuestionIsAskedOnlyWhereThereIsAPlugin) {
     phone.tap(panel.handle.bounds().centre());
     phone.wait(1500ms);
     phone.tap(panel.button("request_idfa")->bounds().centre());
-    EXPECT_EQ(phone.names("sdk"), std::vector<std::string>{"nativeutils_1.request_idfa_permission"});
+    EXPECT_EQ(tracking_calls(phone), std::vector<std::string>{"nativeutils_1.request_idfa_permission"});
 }
 
 }  // namespace
