@@ -25,7 +25,8 @@ public:
     void record(std::string_view kind, std::string_view name, const nlohmann::json& data);
 
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
-    void clear() { entries_.clear(); }
+    // Gives its memory back too, so that a long run that forgets often holds no more than a short one.
+    void clear() { entries_ = {}; }
 
 private:
     bool open_ = false;
