@@ -55,14 +55,19 @@ TEST_F(Browser, TheRootListsTheEventsWithTheirListenersAndTheOwnersBehindThem) {
     game.show("browser_tree");
 }
 
+// An event that nobody else hears.
+struct LateEvent {
+    static constexpr std::string_view kName = "late";
+};
+
 TEST_F(Browser, AListenerThatCameLaterIsFoundWhenTheRowOpensAgain) {
     BrowserRow& root = browser().main_row;
     tap(root);
-    game.root().listen<SceneEvent>("latecomer", [](const SceneEvent&) {});
-    EXPECT_THAT(keys(root), testing::Not(testing::Contains("scene")));
+    game.root().listen<LateEvent>("latecomer", [](const LateEvent&) {});
+    EXPECT_THAT(keys(root), testing::Not(testing::Contains("late")));
     tap(root);
     tap(root);
-    BrowserRow& latecomer = *open(root, "scene").rows().back();
+    BrowserRow& latecomer = *open(root, "late").rows().back();
     EXPECT_THAT(latecomer.title.text(), testing::StartsWith("latecomer : "));
     tap(latecomer);
     EXPECT_THAT(child(latecomer, "owner").title.text(), testing::StartsWith("BlankScene 0x"));
