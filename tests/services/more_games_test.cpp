@@ -91,6 +91,7 @@ TEST(MoreGames, AHostileListPlantsNothingAndOpensNothingOutsideTheWeb) {
                  Reply{.status = 404, .body = "<html>gone</html>", .content_type = "text/html"});
     Game game(server.options());
     game.start();
+    game.wait(2s);  // the ad library has started, and marked the install's old identifier as removed
     const std::string saved = read_file(game.context().session_file()).value_or("");
     open_grid(game);
     EXPECT_FALSE(file_exists(documents(game) / "farm-hd.png")) << "an error page is no picture";
