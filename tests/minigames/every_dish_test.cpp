@@ -85,6 +85,7 @@ TEST_P(EveryDish, QuittingAtAnyMomentLeavesTheOrderOpenAndNothingSounding) {
     struct Interrupted {};
     // What runs in a scene that starts nothing, once the restaurant has set up what lasts.
     open_restaurant(game);
+    game.wait(2s);  // and the ad library has started its providers
     game.enter("scene_cook");
     const Engine::Census idle = game.engine().census();
     for (Millis played = 100ms;; played += 900ms) {
