@@ -43,7 +43,7 @@ struct AdHook {
     std::optional<std::string> banner_size{};
     std::optional<double> banner_width{};  // a numeric text counts as its number
     std::optional<double> banner_height{};
-    std::optional<std::string> size{};  // the banner size of the networks that have a word for it
+    std::optional<std::string> size{};        // the banner size of the networks that have a word for it
     std::optional<std::string> url_params{};  // the in-house provider's: added to its advert requests as it stands
 };
 
