@@ -259,6 +259,7 @@ void InHouseProvider::show_interstitial(const AdHook&) {
 }
 
 void InHouseProvider::display_error(std::string info) {
+    log("display error: " + info);
     notify({.status = "display_error", .info = std::move(info)});
     notify("closed");
 }
@@ -285,6 +286,14 @@ void InHouseProvider::show_creative() {
         return display_error("Creative creation error");
     }
     shown_ = shown;
+    // In front of all that the game adds later, such as a notice; only the parental gate comes before it.
+    shown.each_tick("in front", [this, &shown] {
+        Node* gate = context_.parental_gate.get();
+        const auto& front = shown.parent()->children();
+        if (front.back() == (gate ? gate : &shown) && (!gate || front[front.size() - 2] == &shown)) return;
+        shown.to_front();
+        if (gate) gate->to_front();
+    });
     notify("displayed");
     creative_data_.reset();
 }

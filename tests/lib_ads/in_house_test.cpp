@@ -1,0 +1,200 @@
+#include <fmt/core.h>
+
+#include <regex>
+
+#include "mediation.h"
+
+namespace nuffo {
+namespace {
+
+using nlohmann::json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The maker's own advert alone in the waterfall, with the parental gate on.
+class InHouse : public testing::Test {
+protected:
+    bool show() {
+        if (played.ready_interstitial().empty()) return false;
+        return played.library().show_interstitial("minigame_finished", true);
+    }
+    bool advert_is_up() { return played.game.sees("xpcache/picnic_poster.png"); }
+    Path documents() { return played.game.engine().folders().documents; }
+    // Does the sum of the gate, as a grown-up would.
+    void pass_gate() {
+        Game& game = played.game;
+        for (const Shown& shown : game.shown()) {
+            std::smatch sum;
+            if (!shown.is_text || !std::regex_match(shown.name, sum, std::regex(R"((\d+) \+ (\d+) = )"))) continue;
+            for (const char digit : std::to_string(std::stoi(sum[1]) + std::stoi(sum[2]))) {
+                game.tap(fmt::format("parental_gate/{}.png", digit));
+            }
+            game.tap("parental_gate/continue.png");
+            game.wait(1500ms);
+            return;
+        }
+        ADD_FAILURE() << "no gate";
+    }
+
+    MediatedGame played{json::array({ad_hook("vemora", "", 1)}), {"parental_gate=true"}};
+    Owner ears{played.game.engine()};
+};
+
+TEST_F(InHouse, AnAdvertIsFetchedDrawnAndClickedThroughTheGate) {
+    int closes = 0;
+    ears.listen<InterstitialCloseEvent>("test", [&](const auto&) { ++closes; });
+    ASSERT_TRUE(show());
+    played.game.wait(1s);
+    played.game.show("in_house_advert");
+    EXPECT_TRUE(advert_is_up());
+    EXPECT_TRUE(played.game.sees("lib_ads_vemora/star_rate.png"));
+    EXPECT_TRUE(played.game.sees("1 250 000"));
+
+    const std::string query = played.server.requests("/vemora_xp.php?o=").front();
+    EXPECT_TRUE(std::regex_match(query, std::regex(R"(/vemora_xp\.php\?o=landscape&s=play&aaid=[A-Za-z0-9+/=]+&w=)"
+                                                   R"([0-9.]+&h=320&a=101&q=(-hd)?&app_version=1\.42&)"
+                                                   R"(app_version_string=1\.42&build=142)")))
+        << query;
+
+    played.game.tap("xpcache/install.png");
+    played.game.show("in_house_gate");
+    EXPECT_THAT(played.game.names("url"), IsEmpty()) << "nothing opens before the gate";
+    pass_gate();
+    EXPECT_THAT(played.game.names("url"), Contains("https://example.com/nuffo-picnic"));
+    EXPECT_FALSE(advert_is_up());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(played.library().fullscreen_mode());
+    EXPECT_THAT(played.server.requests("/vemora_xp.php?o="), Contains(HasSubstr("&cn=clicked&rid=4711&asku=")));
+    EXPECT_THAT(played.game.take_faults(), IsEmpty());
+}
+
+TEST_F(InHouse, TheBackKeyWaitsASecondAndLeavesAnOpenGateAlone) {
+    ASSERT_TRUE(show());
+    played.game.back();
+    EXPECT_TRUE(advert_is_up()) << "the key does nothing in the first second";
+    played.game.wait(1s);
+    played.game.tap("xpcache/install.png");
+    ASSERT_TRUE(played.game.sees("parental_gate/continue.png"));
+    played.game.back();
+    EXPECT_FALSE(played.game.sees("parental_gate/continue.png"));
+    EXPECT_TRUE(advert_is_up()) << "the key closed the gate, not the advert under it";
+    played.game.back();
+    EXPECT_FALSE(advert_is_up());
+    EXPECT_THAT(played.server.requests("/vemora_xp.php?o="), testing::Not(Contains(HasSubstr("cn=clicked"))));
+}
+
+TEST_F(InHouse, AShowThatCannotHappenIsReportedClosed) {
+    int closes = 0;
+    ears.listen<InterstitialCloseEvent>("test", [&](const auto&) { ++closes; });
+    ASSERT_FALSE(played.ready_interstitial().empty());
+    remove_file(documents() / "xpcache" / "poster_landscape");
+    EXPECT_TRUE(played.library().show_interstitial("minigame_finished", true));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(played.library().fullscreen_mode());
+    EXPECT_FALSE(advert_is_up());
+
+    // A show with nothing loaded ends the same way.
+    played.adverts().in_house()->show_interstitial({});
+    EXPECT_EQ(closes, 2);
+}
+
+// What the server may say, and what must come of it: nothing outside the cache, and no half picture in it.
+TEST(InHouseServer, HostileAnswersLeaveTheSaveAndTheCacheWhole) {
+    struct Case {
+        std::string name;
+        std::function<void(LoopbackServer&)> serve;
+    };
+    const auto creative = [](const std::function<void(json&)>& change) {
+        return [change](LoopbackServer& server) {
+            json answer = json::parse(server.sample("/xp/creative.json").body);
+            change(answer["assets"]);
+            server.serve("/vemora_xp.php", [answer, &server](const ServerRequest& request) {
+                if (request.query.contains("tpl")) return server.sample("/xp/template.json");
+                return Reply{.body = answer.dump()};
+            });
+        };
+    };
+    const Case cases[] = {
+        {"template outside", creative([](json& assets) { assets["template"] = "../session.dat"; })},
+        {"template hidden", creative([](json& assets) { assets["template"] = ".hidden"; })},
+        {"picture outside", creative([](json& assets) { assets["assets"]["poster"] = "127.0.0.1/xp/.."; })},
+        {"picture as page",
+         [](LoopbackServer& server) {
+             server.serve("/xp/picnic_poster.png", Reply{.body = "<html>", .content_type = "text/html"});
+             server.serve("/xp/picnic_poster-hd.png", Reply{.body = "<html>", .content_type = "text/html"});
+         }},
+        {"picture cut short",
+         [](LoopbackServer& server) {
+             Reply cut = server.sample("/xp/picnic_poster.png");
+             cut.delivery = Reply::Delivery::cut_short;
+             server.serve("/xp/picnic_poster.png", cut);
+             server.serve("/xp/picnic_poster-hd.png", cut);
+         }},
+        {"garbage",
+         [](LoopbackServer& server) { server.serve_everywhere({.body = "{\"success\": 1, \"assets\": 7"}); }},
+        {"down", [](LoopbackServer& server) { server.go_down(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        MediatedGame played(json::array({ad_hook("vemora", "", 1)}));
+        played.game.wait(3s);
+        const Path documents = played.game.engine().folders().documents;
+        const auto saved = read_file(documents / "session.dat");
+        each.serve(played.server);
+        played.game.wait(30s);
+        EXPECT_FALSE(played.library().show_interstitial("minigame_finished", true));
+        EXPECT_EQ(read_file(documents / "session.dat"), saved);
+        EXPECT_FALSE(file_exists(documents / "session.dat.damaged"));
+        for (const std::string& file : list_files(documents / "xpcache")) {
+            EXPECT_THAT(file, testing::AnyOf("poster_landscape", testing::EndsWith(".png"))) << file;
+            if (file.ends_with(".png")) {
+                EXPECT_TRUE(measure_bitmap((documents / "xpcache" / file).string())) << file;
+            }
+        }
+        EXPECT_THAT(list_files(documents), testing::Not(Contains(HasSubstr("hidden"))));
+        played.game.enter("scene_main");
+        played.game.wait(2s);
+        EXPECT_EQ(played.game.scene(), "scene_main") << "the game plays on";
+        EXPECT_THAT(played.game.take_faults(), IsEmpty());
+    }
+}
+
+TEST(AdSettings, TheConfigurationIsFetchedCachedAndRefreshed) {
+    const ScratchFolder data;
+    LoopbackServer server;
+    json document = json::parse(server.sample("/ads/get_settings_v3.php").body);
+    server.serve("/ads/get_settings_v3.php", Reply{.body = document.dump()});
+    const auto run = [&](Millis time) {
+        Game game(server.options({.data = data.path()}));
+        game.start();
+        game.wait(time);
+        return load_table(game.engine().folders().documents / "lib_ads_settings.json");
+    };
+    const auto fetches = [&] { return server.requests("/ads/get_settings_v3.php").size(); };
+
+    const auto cached = run(3s);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ((*cached)["s"]["play"][0]["p"], "vemora");
+    EXPECT_EQ(server.requests("/ads/").front(),
+              "/ads/get_settings_v3.php?app=vizeruzivuvodor&store=play&version=2&app_version=1.42&"
+              "app_version_string=1.42&build=142&as=0&med=1");
+    run(3s);
+    EXPECT_EQ(fetches(), 1u) << "within its six hours the cache serves";
+
+    // A later answer whose priority is no number spoils nothing.
+    document["uh"] = "0";
+    document["s"]["play"][0]["pr"] = "soon";
+    server.serve("/ads/get_settings_v3.php", Reply{.body = document.dump()});
+    const Path cache = data.path() / "documents" / "lib_ads_settings.json";
+    json stale = load_table(cache).value();
+    stale["uh"] = "0";
+    save_table(stale, cache);
+    EXPECT_EQ(run(3s), stale);
+    EXPECT_EQ(fetches(), 2u);
+    run(3s);
+    EXPECT_EQ(fetches(), 3u) << "with no hours between, every start asks";
+}
+
+}  // namespace
+}  // namespace nuffo
