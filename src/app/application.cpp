@@ -8,8 +8,8 @@
 #include "foundation/screen_setup.h"
 #include "foundation/shaders/shaders.h"
 #include "lib_ads/adapters/provider_adapter.h"
-#include "lib_ads/mediated_adverts.h"
 #include "lib_ads/adapters/test_panel.h"
+#include "lib_ads/mediated_adverts.h"
 #include "services/services.h"
 
 namespace nuffo {

@@ -22,8 +22,13 @@ public:
         game.engine().events().emit(SdkEvent{}, "nothing");
         for (std::string_view name : {kInterstitialEvent, kVideoEvent}) {
             listeners.push_back(std::make_unique<Owner>(game.engine()));
+            // Only this network's news: the game's own ad library runs beside it.
             listeners.back()->listen<AdEvent>(
-                "test", [this](const AdEvent& event) { heard.push_back(event); }, name);
+                "test",
+                [this, provider](const AdEvent& event) {
+                    if (event.provider == provider) heard.push_back(event);
+                },
+                name);
         }
         game.forget();
     }
