@@ -38,7 +38,8 @@ protected:
         return found;
     }
 
-    BlankGame game{{.settings = {"debug=true", "object_browser=true"}}};
+    // Without adverts, whose listeners would make the list of events longer than the panel.
+    BlankGame game{{.settings = {"debug=true", "object_browser=true", "showAds=false"}}};
 };
 
 TEST_F(Browser, TheRootListsTheEventsWithTheirListenersAndTheOwnersBehindThem) {
