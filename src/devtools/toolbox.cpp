@@ -4,6 +4,7 @@
 
 #include "devtools/developer_panel.h"
 #include "devtools/object_browser.h"
+#include "lib_ads/mediated_adverts.h"
 
 namespace nuffo {
 namespace {
@@ -17,8 +18,8 @@ Inspected the_program(Context& context) {
     root.members = [&context, events = root.members] {
         std::vector<Member> members = events();
         members.push_back({"stage", inspect(context.engine.stage())});
-        if (const auto* adverts = dynamic_cast<const Owner*>(context.adverts.get())) {
-            members.push_back({"adverts", inspect(*adverts)});
+        if (const auto* adverts = dynamic_cast<const MediatedAdverts*>(context.adverts.get())) {
+            if (const AdLibrary* library = adverts->library()) members.push_back({"adverts", inspect(*library)});
         }
         if (const auto* services = dynamic_cast<const Owner*>(context.services.get())) {
             members.push_back({"services", inspect(*services)});

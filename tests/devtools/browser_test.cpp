@@ -74,6 +74,20 @@ TEST_F(Browser, AListenerThatCameLaterIsFoundWhenTheRowOpensAgain) {
     EXPECT_THAT(child(latecomer, "owner").title.text(), testing::StartsWith("BlankScene 0x"));
 }
 
+TEST(BrowserWithAdverts, OpensTheAdLibraryOnceItHasStarted) {
+    BlankGame game{{.settings = {"debug=true", "object_browser=true"}}};
+    game.wait(3s);
+    auto& browser = *static_cast<Toolbox&>(*game.context().developer_tools).object_browser();
+    game.tap(browser.handle.bounds().centre());
+    game.wait(1500ms);
+    BrowserRow& root = browser.main_row;
+    game.tap(root.title.bounds().centre());
+    std::vector<std::string> titles;
+    for (BrowserRow* row : root.rows()) titles.push_back(row->title.text());
+    EXPECT_THAT(titles, testing::Contains(
+                            testing::AllOf(testing::StartsWith("AdLibrary 0x"), testing::EndsWith(" : adverts"))));
+}
+
 TEST_F(Browser, ARowWhoseObjectHasEndedIsHarmless) {
     Group& doomed = game.root().add_group();
     doomed.add_text("x", {});
