@@ -21,21 +21,6 @@ protected:
     }
     bool advert_is_up() { return played.game.sees("xpcache/picnic_poster.png"); }
     Path documents() { return played.game.engine().folders().documents; }
-    // Does the sum of the gate, as a grown-up would.
-    void pass_gate() {
-        Game& game = played.game;
-        for (const Shown& shown : game.shown()) {
-            std::smatch sum;
-            if (!shown.is_text || !std::regex_match(shown.name, sum, std::regex(R"((\d+) \+ (\d+) = )"))) continue;
-            for (const char digit : std::to_string(std::stoi(sum[1]) + std::stoi(sum[2]))) {
-                game.tap(fmt::format("parental_gate/{}.png", digit));
-            }
-            game.tap("parental_gate/continue.png");
-            game.wait(1500ms);
-            return;
-        }
-        ADD_FAILURE() << "no gate";
-    }
 
     MediatedGame played{json::array({ad_hook("vemora", "", 1)}), {"parental_gate=true"}};
     Owner ears{played.game.engine()};
@@ -60,7 +45,7 @@ TEST_F(InHouse, AnAdvertIsFetchedDrawnAndClickedThroughTheGate) {
     played.game.tap("xpcache/install.png");
     played.game.show("in_house_gate");
     EXPECT_THAT(played.game.names("url"), IsEmpty()) << "nothing opens before the gate";
-    pass_gate();
+    pass_gate(played.game);
     EXPECT_THAT(played.game.names("url"), Contains("https://example.com/nuffo-picnic"));
     EXPECT_FALSE(advert_is_up());
     EXPECT_EQ(closes, 1);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "lib_ads/in_house/in_house_provider.h"
 #include "lib_ads/mediated_adverts.h"
@@ -134,6 +137,21 @@ inline nlohmann::json ad_hook(std::string provider, std::string sid, double prio
                            {"v", "7"}};
     if (extra.is_object()) made.update(extra);
     return made;
+}
+
+// Does the sum of the parental gate by touch, as a grown-up would, and waits for the gate to let them through.
+inline void pass_gate(Game& game) {
+    for (const Shown& shown : game.shown()) {
+        std::smatch sum;
+        if (!shown.is_text || !std::regex_match(shown.name, sum, std::regex(R"((\d+) \+ (\d+) = )"))) continue;
+        for (const char digit : std::to_string(std::stoi(sum[1]) + std::stoi(sum[2]))) {
+            game.tap(fmt::format("parental_gate/{}.png", digit));
+        }
+        game.tap("parental_gate/continue.png");
+        game.wait(1500ms);
+        return;
+    }
+    ADD_FAILURE() << "no gate";
 }
 
 }  // namespace nuffo
