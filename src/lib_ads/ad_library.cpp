@@ -346,6 +346,7 @@ void AdLibrary::set_debug_params(const Json& params) {
     if (!is_debug_ || !params.is_object()) return;
     if (const auto address = loose_text(member(params, "download_settings_url"))) download_settings_url_ = *address;
     if (is_set(member(params, "get_remote_settings_disabled"))) remote_settings_disabled_ = true;
+    if (is_set(member(params, "skip_simulator_check"))) is_simulator_ = false;
     const auto number = [&params](std::string_view key) { return loose_number(member(params, key)); };
     if (const auto time = number("interstitial_preload_after_time"))
         preload_after_time_[Waterfall::interstitial] = *time;

@@ -133,7 +133,7 @@ private:
     AdapterFinder adapter_of_;
     Plugins plugins_;
     const bool is_debug_;
-    const bool is_simulator_;
+    bool is_simulator_;  // a debug build may count the simulator as a device
     const bool is_mediation_;
 
     Json settings_ = Json::object();

@@ -19,6 +19,31 @@ std::string show_next(MediatedGame& played) {
     return shown;
 }
 
+// A simulator serves no adverts of its own networks, unless a debug build is told to take it for a device.
+TEST(Start, TheSimulatorStartsTheLibraryOnlyWhenADebugBuildSkipsTheCheck) {
+    const std::pair<json, std::vector<std::string>> cases[] = {
+        {json::object(), {"init ads_disabled is_simulator"}},
+        {{{"skip_simulator_check", true}}, {"pre_init  ", "init initialized "}},
+    };
+    for (const auto& [params, expected] : cases) {
+        SCOPED_TRACE(params.dump());
+        LoopbackServer server;
+        Options options = server.options({.settings = {"debug=true", "force_simulated_ads=false"}});
+        options.system.is_simulator = true;
+        Game game(options);
+        std::vector<std::string> heard;
+        Owner ears(game.engine());
+        ears.listen<LibAdsEvent>("test", [&](const LibAdsEvent& event) {
+            heard.push_back(event.phase + " " + event.result + " " + event.info);
+        });
+        auto& adverts = dynamic_cast<MediatedAdverts&>(*game.context().adverts);
+        ASSERT_TRUE(game.wait_until([&] { return adverts.library() != nullptr; }));
+        adverts.library()->set_debug_params(params);
+        game.wait(5s);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST(Waterfall, TheInHouseAdvertTakesItsPlaceAndCapsEndTheCycle) {
     MediatedGame played(json::array(
         {ad_hook("ironsource", "a", 1), ad_hook("vemora", "", 2), ad_hook("ironsource", "c", 3, {{"cap", "2"}})}));
