@@ -15,12 +15,6 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr std::string_view kHostMark = "{host}";
 
-// The in-house advert server tells its requests apart by their keys.
-std::string in_house_page(const ServerRequest& request) {
-    if (request.query.contains("ref") || request.query.contains("cn")) return "/xp/thanks.json";
-    return request.query.contains("tpl") ? "/xp/template.json" : "/xp/creative.json";
-}
-
 void send(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
@@ -83,9 +77,7 @@ private:
         targets.push_back(request.target);
         if (only_reply) return [reply = *only_reply](const auto&) { return reply; };
         if (routes.contains(request.path)) return routes[request.path];
-        return [this](const ServerRequest& asked) {
-            return server_.sample(asked.path == "/vemora_xp.php" ? in_house_page(asked) : asked.path);
-        };
+        return [this](const ServerRequest& asked) { return server_.sample(page_of(asked.target)); };
     }
 
     const LoopbackServer& server_;
@@ -103,6 +95,18 @@ Options LoopbackServer::options(Options base) const {
     base.settings.push_back(fmt::format("server_host=\"{}\"", host()));
     base.settings.push_back("network_mode=\"http://\"");
     return base;
+}
+
+std::string LoopbackServer::page_of(std::string_view target) {
+    const std::string_view path = target.substr(0, target.find('?'));
+    if (path != "/vemora_xp.php") return std::string(path);
+    const std::string_view query = target.substr(path.size());
+    const auto has = [query](std::string_view key) {
+        return query.find(fmt::format("?{}=", key)) != query.npos || query.find(fmt::format("&{}=", key)) != query.npos;
+    };
+    // The in-house advert server tells its requests apart by their keys.
+    if (has("ref") || has("cn")) return "/xp/thanks.json";
+    return has("tpl") ? "/xp/template.json" : "/xp/creative.json";
 }
 
 Reply LoopbackServer::sample(const std::string& path) const {

@@ -50,6 +50,9 @@ public:
 
     // What the sample site has under a path; status 404 when it has nothing.
     Reply sample(const std::string& path) const;
+    // The path of the sample site that answers a target (a path with its query): most often the path itself, but
+    // the in-house advert server answers its creatives, templates and pings at one path.
+    static std::string page_of(std::string_view target);
 
     // Each takes the place of the sample site, and of an earlier route of that path.
     void serve(const std::string& path, Route route);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "platform/json.h"
@@ -132,9 +134,16 @@ protected:
         const Path documents = game.engine().folders().documents;
         for (const std::string& name : list_files(documents)) files_[name] = read_file(documents / name).value();
         for (const std::string& target : server_.requests()) {
-            const std::string path = target.substr(0, target.find('?'));
-            answers_[path] = server_.sample(path);
+            paths_.insert(target.substr(0, target.find('?')));
+            const std::string page = LoopbackServer::page_of(target);
+            answers_[page] = server_.sample(page);
         }
+        // Every reader of a server's answer has had its answer.
+        std::vector<std::string> pages;
+        for (const auto& [page, reply] : answers_) pages.push_back(page);
+        EXPECT_THAT(pages, testing::IsSupersetOf({"/c/vemora_rc.php", "/get_gdpr_config.php", "/cooking_games/list.php",
+                                                  "/vemora_igxp.php", "/ads/get_settings_v3.php", "/xp/creative.json",
+                                                  "/xp/template.json", "/xp/thanks.json"}));
     }
 
     void for_each_run(const std::function<void(Random&, Game&)>& damage) {
@@ -152,7 +161,8 @@ protected:
 
     LoopbackServer server_;
     std::map<std::string, std::string> files_;
-    std::map<std::string, Reply> answers_;
+    std::set<std::string> paths_;
+    std::map<std::string, Reply> answers_;  // by the page of the sample site
 };
 
 TEST_P(Fuzz, GarbledStateFilesBreakNothing) {
@@ -167,9 +177,17 @@ TEST_P(Fuzz, GarbledStateFilesBreakNothing) {
 TEST_P(Fuzz, GarbledAnswersBreakNothing) {
     for_each_run([this](Random& random, Game& game) {
         write_file(game.context().session_file(), encode_session(full_house(12)));
-        for (auto [path, reply] : answers_) {
+        auto replies = std::make_shared<std::map<std::string, Reply>>();
+        for (auto [page, reply] : answers_) {
             if (random.chance(0.4)) reply.body = garbled(reply.body, random);
-            server_.serve(path, reply);
+            (*replies)[page] = reply;
+        }
+        for (const std::string& path : paths_) {
+            server_.serve(path, [replies](const ServerRequest& request) {
+                const auto found = replies->find(LoopbackServer::page_of(request.target));
+                return found == replies->end() ? Reply{.status = 404, .body = "", .content_type = "text/plain"}
+                                               : found->second;
+            });
         }
     });
 }
