@@ -87,7 +87,6 @@ public:
     void change_icon();
     // The next icon, a moment after the carousel has closed.
     void change_icon_soon();
-    void reload_on_icon_change();
 
 private:
     void on_destroy() override;

@@ -65,8 +65,6 @@ void CrosspromoButton::change_icon_soon() {
     after("auto_icon_change", 250ms, [this] { change_icon(); });
 }
 
-void CrosspromoButton::reload_on_icon_change() { reload_on_change_ = true; }
-
 void CrosspromoButton::show(bool no_bounce) {
     if (visible) return;
     visible = true;

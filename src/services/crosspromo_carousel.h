@@ -11,8 +11,6 @@ class CrosspromoCarousel : public GameObject {
 public:
     CrosspromoCarousel(Group& parent, Crosspromo& promo, const std::string& sku);
 
-    int current_page() const { return current_ + 1; }
-
 private:
     void on_destroy() override;
     void add_page(const PromoEntry& entry);

@@ -80,8 +80,6 @@ void MoreGames::open_grid() {
     grid_ = engine().stage().add<GamesGrid>(*this);
 }
 
-void MoreGames::destroy_grid() { grid_.destroy(); }
-
 bool MoreGames::icons_complete() const {
     const auto list = load_list();
     // A missing list is not complete: the grid would otherwise ask again and again, and never show the fallback.

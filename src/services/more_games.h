@@ -47,7 +47,6 @@ public:
     // Builds the button into the bottom-right corner of `group`.
     void add_button(Group& group, MoreGamesButtonSize size = MoreGamesButtonSize::normal);
     void open_grid();
-    void destroy_grid();
     // The grid has gone: nobody waits for the check any more.
     void on_grid_closed() { cancel_timer("download_check"); }
 

@@ -189,8 +189,6 @@ std::string_view Audio::sound_id(int channel) const {
     return playback_on(channel) ? playback_on(channel)->name : std::string_view();
 }
 
-bool Audio::is_playing(int channel) const { return playback_on(channel) && !is_paused(channel); }
-
 bool Audio::is_paused(int channel) const { return playback_on(channel) && playback_on(channel)->paused; }
 
 void Audio::set_paused(int channel, bool paused) {

@@ -44,7 +44,6 @@ public:
     Sound on_channel(int channel) const;
     // Empty for a free channel.
     std::string_view sound_id(int channel) const;
-    bool is_playing(int channel) const;
     bool is_paused(int channel) const;
     void stop(int channel) { on_channel(channel).stop(); }
     void pause(int channel);
@@ -56,7 +55,6 @@ public:
     void set_volume(int channel, double volume);
     // Takes the channel's volume there, and leaves it there.
     void fade(int channel, double volume, Millis time);
-    double master_volume() const { return master_volume_; }
     void set_master_volume(double volume) { master_volume_ = volume; }
 
 private:

@@ -38,7 +38,6 @@ inline double distance(Vec2 a, Vec2 b) { return length(b - a); }
 inline double angle_of(Vec2 v) { return degrees(std::atan2(v.y, v.x)); }
 Vec2 rotated(Vec2 v, double degrees);
 
-inline bool point_in_circle(Vec2 point, Vec2 centre, double radius) { return distance(point, centre) <= radius; }
 bool point_in_polygon(Vec2 point, std::span<const Vec2> polygon);
 
 // An upright rectangle.

@@ -19,11 +19,6 @@ void Text::set_text(std::string text) {
     lay_out();
 }
 
-void Text::set_font_size(double size) {
-    style_.size = size;
-    lay_out();
-}
-
 void Text::lay_out() {
     texture_ = engine().textures().set_text(text_, style_);
     size_ = texture_->size();

@@ -25,7 +25,6 @@ public:
     const std::string& text() const { return text_; }
     void set_text(std::string text);
     double font_size() const { return style_.size; }
-    void set_font_size(double size);
 
     Rect extent() const override { return anchored(size_); }
     void draw(Canvas& canvas) const override;

@@ -19,9 +19,6 @@ public:
         return request(owner, {.address = std::move(address)}, std::move(listener));
     }
 
-    // Lets a test play against a slow server.
-    void set_patience(std::chrono::milliseconds patience) { patience_ = patience; }
-
 private:
     friend class Engine;
     class Request;
