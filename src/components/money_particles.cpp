@@ -30,11 +30,7 @@ ParticlePreset money_burst_particles() {
                      .blend = Blend::add}};
 }
 
-std::vector<std::string> star_pictures() {
-    std::vector<std::string> pictures;
-    for (int i = 1; i <= 5; ++i) pictures.push_back("images/effects/star" + std::to_string(i) + ".png");
-    return pictures;
-}
+std::vector<std::string> star_pictures() { return numbered("images/effects/star", 5); }
 
 Emitter& shoot_money_particles(Group& layer, Vec2 at) {
     Emitter& emitter = layer.engine().particles().obtain(money_burst_particles()).place(layer, at);

@@ -1,9 +1,17 @@
 #include "engine/particles/particles.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/particles/cloud.h"
 
 namespace nuffo {
+
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> files;
+    for (int number = 1; number <= count; ++number) files.push_back(fmt::format("{}{}.png", stem, number));
+    return files;
+}
 
 Particles::Particles(Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {}
 

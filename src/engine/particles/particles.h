@@ -12,9 +12,12 @@ namespace nuffo {
 // Where around its emitter a particle is born.
 enum class EmissionShape { point, line, ring, disc };
 
+// The files "<stem>1.png" to "<stem><count>.png".
+std::vector<std::string> numbered(const std::string& stem, int count);
+
 // The look and life of one kind of particle. Rates are per second; name the fields in this order.
 struct ParticleType {
-    std::vector<std::string> pictures{};  // each particle takes one at random
+    std::vector<std::string> pictures{};  // each particle takes one at random; a family comes from `numbered`
     Vec2 size{};
     Millis life = 1000ms;
 

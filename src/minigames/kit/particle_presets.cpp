@@ -55,12 +55,6 @@ Emitter& drops(Group& layer, double rate, Millis prime, ParticleType look) {
 
 }  // namespace
 
-std::vector<std::string> numbered(const std::string& stem, int count) {
-    std::vector<std::string> files;
-    for (int number = 1; number <= count; ++number) files.push_back(fmt::format("{}{}.png", stem, number));
-    return files;
-}
-
 Emitter& steam(Engine& engine, double radius, Group* layer) {
     return engine.particles().obtain(
         speck("steam", 5, smoke(brisk(80, 700ms, {.radius = radius, .draw_group = layer}))));

@@ -17,9 +17,6 @@ inline constexpr std::string_view kWaterEmitter = "water_emitter";
 inline constexpr char kFireGlow[] = "images/mini_games/mg_4/preparation/glow.png";
 inline constexpr Vec2 kFireGlowSize{130, 95};
 
-// The files "<stem>1.png" to "<stem><count>.png".
-std::vector<std::string> numbered(const std::string& stem, int count);
-
 Emitter& steam(Engine& engine, double radius, Group* layer = nullptr);
 // Rises from a cup that is being filled.
 Emitter& pour_steam(Group& layer);
