@@ -7,7 +7,7 @@ namespace nuffo {
 CrosspromoButton::CrosspromoButton(Group& parent, Crosspromo& promo, Vec2 at)
     : GameObject(parent, at),
       promo_(promo),
-      frame_(add_picture("images/cross_icon/icon_frame.png", {46, 46})),
+      frame_(add_picture("images/cross_icon/icon_frame.png", {40, 40})),
       icons_(add_group()) {
     visible = false;
     listen<RemoteConfigEvent>("promotion icon", [this](const RemoteConfigEvent&) { on_remote_config(); });
