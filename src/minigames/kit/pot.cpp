@@ -1,5 +1,6 @@
 #include "minigames/kit/pot.h"
 
+#include "components/sparks.h"
 #include "minigames/frame/minigame.h"
 #include "minigames/kit/particle_presets.h"
 
@@ -32,30 +33,6 @@ ParticlePreset bubble_preset(const Pot::Bubbles& bubbles) {
                      .ends_off_screen = true}};
 }
 
-// What is left of a bubble that bursts.
-ParticlePreset spark_preset() {
-    return {.emitter = "E_SHOWER_FOAM_SPARK",
-            .type = "P_SHOWER_FOAM_SPARK",
-            .emission = {.rate = 3, .duration = 0ms},
-            .look = {.pictures = {"images/effects/white_pixel.png"},
-                     .size = {1, 5},
-                     .speed = 50,
-                     .speed_change = -1,
-                     .spread = 360,
-                     .weight = 0.1,
-                     .alpha = 0.75,
-                     .fade_out_delay = 1ms,
-                     .fade_out = 1,
-                     .scale = 0.5,
-                     .scale_variation = 0.5,
-                     .shrink_delay = 1ms,
-                     .shrink = 3,
-                     .shape = EmissionShape::disc,
-                     .radius = 5,
-                     .turns_along_flight = true,
-                     .ends_off_screen = true}};
-}
-
 }  // namespace
 
 BounceSteps lift_hint(double scale) {
@@ -84,11 +61,12 @@ void Pot::start_steaming(Piece& food) {
 void Pot::start_boiling() {
     boil_sound_ = play_sound(params_.boil_sound, {.volume = 1, .loops = kForever});
     Emitter& bubbles = engine().particles().obtain(bubble_preset(params_.bubbles)).place(middle, kSurface);
-    bubbles.on_particle_end(*this, [this, preset = spark_preset()](const ParticleEnd& bubble) {
-        Emitter& sparks = engine().particles().obtain(preset).place(middle, bubble.position);
-        sparks.emission_scale = bubble.scale;
-        sparks.burst();
-    });
+    bubbles.on_particle_end(
+        *this, [this, preset = white_sparks("SHOWER_FOAM_SPARK", 3, 1ms, 1, 3)](const ParticleEnd& bubble) {
+            Emitter& sparks = engine().particles().obtain(preset).place(middle, bubble.position);
+            sparks.emission_scale = bubble.scale;
+            sparks.burst();
+        });
     bubbles.start();
 }
 

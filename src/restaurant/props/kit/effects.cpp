@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "components/money_particles.h"
+#include "components/sparks.h"
 #include "foundation/context.h"
 
 namespace nuffo {
@@ -38,29 +39,6 @@ void puff(const std::string& name, ParticleType look, Group& group, Vec2 at) {
     emitter->place(group, at).burst();
 }
 
-ParticlePreset sparks(const std::string& name, double count, Millis delay, double fade_out, double shrink) {
-    return {.emitter = "E_" + name,
-            .type = "P_" + name,
-            .emission = {.rate = count, .duration = 0ms},
-            .look = {.pictures = {"images/effects/white_pixel.png"},
-                     .size = {1, 5},
-                     .speed = 50,
-                     .speed_change = -1,
-                     .spread = 360,
-                     .weight = 0.1,
-                     .alpha = 0.75,
-                     .fade_out_delay = delay,
-                     .fade_out = fade_out,
-                     .scale = 0.5,
-                     .scale_variation = 0.5,
-                     .shrink_delay = delay,
-                     .shrink = shrink,
-                     .shape = EmissionShape::disc,
-                     .radius = 5,
-                     .turns_along_flight = true,
-                     .ends_off_screen = true}};
-}
-
 const ParticlePreset kShowerFoam{.emitter = "E_SHOWER_FOAM",
                                  .type = "P_SHOWER_FOAM_1",
                                  .look = {.pictures = {"images/effects/cleaning_bubble.png"},
@@ -82,7 +60,7 @@ const ParticlePreset kShowerFoam{.emitter = "E_SHOWER_FOAM",
 
 void burst_bubble(Group& group, const ParticleEnd& bubble) {
     Engine& engine = group.engine();
-    Emitter& emitter = engine.particles().obtain(sparks("SHOWER_FOAM_SPARK", 2, 1ms, -1, -3));
+    Emitter& emitter = engine.particles().obtain(white_sparks("SHOWER_FOAM_SPARK", 2, 1ms, -1, -3));
     emitter.emission_scale = bubble.scale;
     emitter.place(group, group.from_screen(bubble.on_screen)).burst();
     // Only about one bubble in three is heard.
@@ -179,7 +157,7 @@ Emitter& star_money_trail(Engine& engine) {
 }
 
 void shoot_sparks(Group& group, Vec2 at) {
-    group.engine().particles().obtain(sparks("BALLOON_SPARK_1", 5, 5ms, -0.7, -1)).place(group, at).burst();
+    group.engine().particles().obtain(white_sparks("BALLOON_SPARK_1", 5, 5ms, -0.7, -1)).place(group, at).burst();
 }
 
 ParticlePreset falling_leaves(const std::string& name, std::vector<std::string> pictures, Vec2 size) {
