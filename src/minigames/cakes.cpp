@@ -49,8 +49,8 @@ private:
         add_scenery(back, {{"scene/table.png", {706, 208}, cloth, kTopLeft},
                            {"scene/cookies.png", {103, 150}, cloth + Vec2{40, 0}},
                            {"scene/plate2.png", {93, 73}, small_plate()},
-                           {"scene/tool.png", {150, 55}, {450, 311}},
-                           {"scene/base.png", {218, 145}, kStandPlace}});
+                           {"scene/tool.png", {150, 55}, {450, 311}}});
+        stand_ = &add_scenery(back, {"scene/base.png", {218, 145}, kStandPlace});
         return back.add<Station>(kPlatePlace);
     }
 
@@ -146,6 +146,14 @@ private:
         });
     }
 
+    // Raised for the decoration shelf, the whole cake would reach above the screen, and the bell would stand on
+    // its stand: it leaves with what is left of it.
+    void make_room_for_bell() override {
+        for (Node* thing : std::initializer_list<Node*>{stand_, &station_}) {
+            animate(*thing).to({.x = screen().right + 500}, 200ms, Ease::in_sine);
+        }
+    }
+
     void drop_sprinkles() override {
         constexpr Vec2 kBlobSize{35, 33};
         drop_shakers(*this, {{.start = {64, 77.8},
@@ -167,6 +175,7 @@ private:
                               .noise = {.sounds = {"creme_pour"}, .waits_for_tilt = true}}});
     }
 
+    Picture* stand_ = nullptr;
     Station& station_ = add_kitchen();
     Picture& plate_ = station_.back.add_picture(picture("scene/plate1.png"), kPlateSize);
     Piece* slice_ = nullptr;

@@ -91,6 +91,7 @@ TEST_F(Cakes, TheCoverComesFirstAndTheSliceHasTheSmallerZone) {
 
     carry(game, "cake_slice.png", kMiddle + Vec2{50, -50});
     EXPECT_EQ(game.times_heard("success_playful"), 2);
+    EXPECT_TRUE(game.sees("cake_bg.png"));
     game.wait(1200ms);
     EXPECT_TRUE(returns("/decoration2.png", kMiddle + Vec2{0, 70}));
     EXPECT_FALSE(returns("/decoration2.png", kMiddle + Vec2{0, 65}));
@@ -99,7 +100,10 @@ TEST_F(Cakes, TheCoverComesFirstAndTheSliceHasTheSmallerZone) {
     game.wait(600ms);
     EXPECT_EQ(game.times_heard("success_playful"), 4);
     EXPECT_LE(distance(game.centre_of("cake_slice.png"), kMiddle), 5);
-    EXPECT_TRUE(game.sees("cake_bg.png"));
+    // What is left of the cake makes room for the bell.
+    game.wait(400ms);
+    EXPECT_FALSE(game.sees("cake_bg.png"));
+    EXPECT_FALSE(game.sees("scene/base.png"));
 }
 
 struct ShakerCase {
