@@ -11,6 +11,14 @@ constexpr int kUmbrella = 15;
 constexpr int kMoustache = 31;
 constexpr int kCrown = 38;
 
+// Puts the patty and the top bun on at once, and returns while the dish is still being finished.
+void stack_burger(Game& game) {
+    enter_kitchen(game, Food::kBurgers);
+    pick_variant(game, kBurger);
+    game.wait(1500ms);
+    for (const auto* piece : {"burger_meat.png", "burger_top.png"}) carry(game, piece, {219, 150});
+}
+
 void cook_burger(Game& game) {
     enter_kitchen(game, Food::kBurgers);
     pick_variant(game, kBurger);
@@ -101,10 +109,7 @@ TEST(DecorationShelf, ACopySticksUpToTheBorderAndFallsBeyondIt) {
 
 TEST(DecorationShelf, ACopyLetGoBeforeTheDishPictureExistsFalls) {
     Game game{session_with_order(kBurger)};
-    enter_kitchen(game, Food::kBurgers);
-    pick_variant(game, kBurger);
-    game.wait(1500ms);
-    for (const auto* piece : {"burger_meat.png", "burger_top.png"}) carry(game, piece, {219, 150});
+    stack_burger(game);
     wait_for_sound(game, "shelve_slide");
     game.wait(400ms);
     const auto decorations = [&] {
@@ -182,10 +187,7 @@ TEST(HandOver, AnOrderForNoSeatCountsAsNoOrder) {
 TEST(StarBurst, TheShaderSparkleComesWithItsSettingAndGoesAgain) {
     Game game{session_with_order(kBurger)};
     game.context().settings.shader_stars = true;
-    enter_kitchen(game, Food::kBurgers);
-    pick_variant(game, kBurger);
-    game.wait(1500ms);
-    for (const auto* piece : {"burger_meat.png", "burger_top.png"}) carry(game, piece, {219, 150});
+    stack_burger(game);
     wait_for_sound(game, "circle_stars");
     game.wait(150ms);
     game.show("sparkle");
