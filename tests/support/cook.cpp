@@ -132,4 +132,23 @@ void press_button(Game& game, std::string_view unlit_picture) {
 
 void carry(Game& game, std::string_view picture, Vec2 to) { game.drag(game.centre_of(picture), to); }
 
+void pour_until_full(Game& game, std::string_view vessel, Vec2 over, Millis flowing, const std::string& pouring_shot,
+                     const std::string& full_shot) {
+    game.down(game.centre_of(vessel));
+    game.slide(over);
+    game.wait(flowing);
+    game.show(pouring_shot);
+    wait_for_sound(game, "circle_stars");
+    game.wait(300ms);
+    game.show(full_shot);
+    game.up();
+}
+
+void lift_out(Game& game, std::string_view cooked, Vec2 to, const std::string& lifted_shot) {
+    game.down(game.centre_of(cooked));
+    game.slide(to, 1s);
+    game.show(lifted_shot);
+    game.up();
+}
+
 }  // namespace nuffo

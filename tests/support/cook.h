@@ -37,5 +37,11 @@ void wait_for_sound(Game& game, std::string_view sound, int times = 1, Millis pa
 void press_button(Game& game, std::string_view unlit_picture);
 // For recipes: drags the foremost picture of that name by its centre.
 void carry(Game& game, std::string_view picture, Vec2 to);
+// For recipes: holds a vessel over the cup until the cup is full and its stars have come, and then lets go. The shots
+// are taken after `flowing` and once it is full.
+void pour_until_full(Game& game, std::string_view vessel, Vec2 over, Millis flowing, const std::string& pouring_shot,
+                     const std::string& full_shot);
+// For recipes: lifts what has cooked out of its pot to `to` in a second, with a shot just before it is let go.
+void lift_out(Game& game, std::string_view cooked, Vec2 to, const std::string& lifted_shot);
 
 }  // namespace nuffo

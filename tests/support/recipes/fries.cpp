@@ -11,10 +11,7 @@ void cook_fries(Game& game) {
     wait_for_sound(game, "success_playful");
     game.wait(1100ms);
 
-    game.down(game.centre_of("frying_done.png"));
-    game.slide(game.centre_of("pack_bg.png") - Vec2{0, 70}, 1s);
-    game.show("fries-3-lifted");
-    game.up();
+    lift_out(game, "frying_done.png", game.centre_of("pack_bg.png") - Vec2{0, 70}, "fries-3-lifted");
     game.wait(1800ms);
     game.show("fries-4-seasoning");
 }

@@ -10,14 +10,7 @@ void cook_smoothie(Game& game) {
     game.show("smoothie-2-mixing");
     wait_for_sound(game, "success_playful");
 
-    game.down(game.centre_of("mixer_fg.png"));
-    game.slide({290, 80});
-    game.wait(4s);
-    game.show("smoothie-3-pouring");
-    wait_for_sound(game, "circle_stars");
-    game.wait(300ms);
-    game.show("smoothie-4-full");
-    game.up();
+    pour_until_full(game, "mixer_fg.png", {290, 80}, 4s, "smoothie-3-pouring", "smoothie-4-full");
 }
 
 }  // namespace nuffo

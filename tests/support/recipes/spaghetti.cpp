@@ -12,10 +12,7 @@ void cook_spaghetti(Game& game) {
     game.wait(700ms);
     game.show("spaghetti-3-cooked");
 
-    game.down(game.centre_of("spaghetti_done.png"));
-    game.slide(game.centre_of("preparation/plate.png") - Vec2{0, 80}, 1s);
-    game.show("spaghetti-4-lifted");
-    game.up();
+    lift_out(game, "spaghetti_done.png", game.centre_of("preparation/plate.png") - Vec2{0, 80}, "spaghetti-4-lifted");
     game.wait(1100ms);
     game.show("spaghetti-5-done");
 }

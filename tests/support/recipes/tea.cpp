@@ -10,14 +10,7 @@ void cook_tea(Game& game) {
     game.wait(600ms);
     game.show("tea-2-boiled");
 
-    game.down(game.centre_of("teapot.png"));
-    game.slide({275, 90});
-    game.wait(1800ms);
-    game.show("tea-3-pouring");
-    wait_for_sound(game, "circle_stars");
-    game.wait(300ms);
-    game.show("tea-4-full");
-    game.up();
+    pour_until_full(game, "teapot.png", {275, 90}, 1800ms, "tea-3-pouring", "tea-4-full");
 }
 
 }  // namespace nuffo
