@@ -25,11 +25,14 @@ HubGame::HubGame(Group& parent)
     enter_restaurant(*this, guests);
     scroller_.position = {screen().left, kContentCentre.y};
     built_ = true;
+    if (save_owed_) save_data();
 }
 
 void HubGame::save_data() {
-    // A restored meal may end while the world is still being built, before the last scroll position has been used.
-    if (!built_) return;
+    // A restored meal may end while the world is still being built, before the last scroll position has been used;
+    // its save waits until the world stands.
+    save_owed_ = !built_;
+    if (save_owed_) return;
     for (Seat* seat : world_.seats()) seat->record_meal();
     game_data().decoration.last_pos = scroller_.offset();
     context().save_session();

@@ -42,6 +42,7 @@ private:
     void on_destroy() override;
 
     bool built_ = false;
+    bool save_owed_ = false;
     Scroller& scroller_;
     Restaurant& world_;
     OrdersMenu& orders_menu_;

@@ -225,6 +225,7 @@ TEST(Service, AMealThatWasAsGoodAsOverIsPaidForWithoutLosingTheView) {
     revisit(game);
     EXPECT_NEAR(world_point(game, {}).x, game.engine().screen().area.left - 2200, 0.01);
     EXPECT_TRUE(seen_at(game, kRight, "money_5.png"));
+    EXPECT_GT(saved_seat(game, kRight)->money_left, 0) << "the payment is saved as soon as it lies there";
 }
 
 TEST(Payment, OneInFlightIsNeverLost) {
