@@ -4,6 +4,7 @@
 
 #include "engine/scenes/scenes.h"
 #include "restaurant/places.h"
+#include "restaurant/props/kit/press.h"
 
 namespace nuffo {
 namespace {
@@ -75,16 +76,24 @@ void scroll_to(Game& game, double world_x) {
     // Clear of the buttons in either layout.
     const double left = view.left + 45;
     const double right = 280;
+    // A drag that starts on a prop moves the world only once the finger has gone this far.
+    constexpr double kSlop = kDragThreshold + 2;
+    const auto way_on = [&] {
+        return std::clamp(goal - view_centre(game), left - right + kSlop, right - left - kSlop);
+    };
     int drags = 0;
     const auto arrive_or_drag_on = [&] {
-        const double way = std::clamp(goal - view_centre(game), left - right, right - left);
-        // A drag that starts on a button moves the world only once it has left the button's slop, so the last
-        // fraction of a unit may be out of reach; nothing of the player's aim depends on it.
-        if (std::abs(way) < 1) return true;
+        const double way = way_on();
+        if (std::abs(way) < 0.01) return true;
         // Every other drag starts further in, in case a prop that keeps its touches hangs under the finger.
         const double inset = ++drags % 2 ? 0 : 120;
         const double from = way > 0 ? right - inset : left + inset;
-        game.drag(under_ceiling(game, from), under_ceiling(game, from - way), 150ms);
+        // The finger goes past the aim by the slop, and then back as far as the world has gone past it.
+        const double beyond = from - way - std::copysign(kSlop, way);
+        game.down(under_ceiling(game, from));
+        game.slide(under_ceiling(game, beyond), 150ms);
+        game.slide(under_ceiling(game, beyond - way_on()), 150ms);
+        game.up();
         return false;
     };
     await(game, "the world to scroll", arrive_or_drag_on, kTick * 60);
@@ -103,26 +112,35 @@ std::vector<CharacterId> waiting_guests(Game& game) {
 }
 
 OrderId take_order(Game& game, CharacterId guest) {
-    const OrderId wish = saved_guest(game, guest).minigame_id;
+    // A guest who has sat down since the last step of service is not in the save file yet.
+    const SeatRecord* seated = game.context().session.game_data.guest(guest);
+    if (!seated) throw std::runtime_error("Nobody sits on seat " + std::to_string(guest.number));
+    const OrderId wish = seated->minigame_id;
     tap_bubble(game, guest, wish.picture());
     game.wait(600ms);
     return wish;
 }
 
 void open_paper(Game& game, OrderId dish) {
-    if (!game.sees("todo_bg.png")) game.tap("buttons/to_do.png");
-    game.wait(300ms);
     const Rect view = game.engine().screen().area;
-    const Rect list = game.find("todo_bg.png").value().bounds.intersected(view);
-    std::optional<Vec2> paper;
     // Down the list, and then up it.
     constexpr int kStrokesToAnEnd = 7;
     int strokes = 0;
-    const auto find_or_scroll_on = [&] {
+    const auto tap_or_scroll_on = [&] {
+        if (!game.sees("todo_bg.png")) {
+            game.tap("buttons/to_do.png");
+            game.wait(300ms);
+        }
+        const Rect list = game.find("todo_bg.png").value().bounds.intersected(view);
+        std::optional<Vec2> paper;
         for (const Shown& icon : game.find_all(dish.picture())) {
             if (list.grown(-10).contains(icon.bounds.centre())) paper = icon.bounds.centre();
         }
-        if (paper) return true;
+        if (paper) {
+            // An order that runs out meanwhile lays the list out anew under the finger, and the tap is lost.
+            game.tap(*paper);
+            return game.wait_until([&] { return game.scene() == cooking_scene_name(dish.food); }, 1s);
+        }
         const Vec2 reach{0, (++strokes <= kStrokesToAnEnd ? 1 : -1) * (view.height() / 2 - 40)};
         game.down(list.centre() + reach);
         game.slide(list.centre() - reach);
@@ -131,9 +149,7 @@ void open_paper(Game& game, OrderId dish) {
         game.wait(1s);
         return false;
     };
-    await(game, "the paper with " + dish.picture(), find_or_scroll_on, kTick * 2 * kStrokesToAnEnd);
-    game.tap(*paper);
-    await(game, "the kitchen", [&] { return game.scene() == cooking_scene_name(dish.food); });
+    await(game, "the kitchen of the paper with " + dish.picture(), tap_or_scroll_on, kTick * 2 * kStrokesToAnEnd);
 }
 
 void fetch_tray(Game& game, CharacterId guest) {
