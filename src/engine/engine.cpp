@@ -18,7 +18,7 @@
 namespace nuffo {
 namespace {
 
-// Without a window game time races ahead, so each tick waits this long for a server that owes an answer.
+// Without a window game time races ahead, so the ticks wait this long for the answer to each request.
 constexpr auto kPatienceWithoutWindow = 250ms;
 
 void count_nodes(const Node& node, Engine::Census& census) {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -51,6 +52,7 @@ public:
     }
 
     bool has_ended() const { return response_.has_value(); }
+    std::chrono::steady_clock::time_point started() const { return started_; }
 
     void end(CURLcode result) {
         if (result != CURLE_OK) {
@@ -85,6 +87,7 @@ private:
     }
 
     CURLM* pool_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     CURL* handle_ = nullptr;
     HttpRequest request_;
     HttpClient::Callback callback_;
@@ -106,7 +109,7 @@ public:
 
     void poll(std::chrono::milliseconds patience) override {
         if (transfers_.empty()) return;
-        advance(std::chrono::steady_clock::now() + patience);
+        advance(patience);
         std::vector<Id> ended;
         for (const auto& [id, transfer] : transfers_) {
             if (transfer.has_ended()) ended.push_back(id);
@@ -117,12 +120,24 @@ public:
     }
 
 private:
-    void advance(std::chrono::steady_clock::time_point deadline) {
-        int count = 0;
-        while (curl_multi_perform(pool_.get(), &count) == CURLM_OK && count > 0 &&
-               std::chrono::steady_clock::now() < deadline) {
-            curl_multi_poll(pool_.get(), nullptr, 0, /*timeout_ms=*/1, nullptr);
+    // Waits until every transfer has ended or has run for `patience` since its start.
+    void advance(std::chrono::milliseconds patience) {
+        using Clock = std::chrono::steady_clock;
+        for (int running = 0; curl_multi_perform(pool_.get(), &running) == CURLM_OK;) {
+            take_ended();
+            const Clock::time_point now = Clock::now();
+            Clock::time_point deadline = now;
+            for (const auto& [id, transfer] : transfers_) {
+                if (!transfer.has_ended()) deadline = std::max(deadline, transfer.started() + patience);
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+            if (running == 0 || left.count() <= 0) return;
+            curl_multi_poll(pool_.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
         }
+    }
+
+    void take_ended() {
+        int count = 0;
         while (const CURLMsg* message = curl_multi_info_read(pool_.get(), &count)) {
             void* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);

@@ -41,7 +41,8 @@ public:
     virtual void cancel(Id id) = 0;
 
     // Moves the transfers on and delivers those that have ended. On a virtual clock, `patience` is how much real
-    // time the server gets to finish them first.
+    // time, from its start, a server gets to finish each transfer first: one that never answers holds up only the
+    // polls of that time.
     virtual void poll(std::chrono::milliseconds patience = {}) = 0;
 };
 

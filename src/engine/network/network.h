@@ -11,7 +11,8 @@ class NetworkRequests {
 public:
     using Listener = std::function<void(const HttpResponse&)>;
 
-    // `patience` is the real time that a server gets in each tick, for a clock that runs faster than the world.
+    // `patience` is the real time that a server gets to answer before the ticks go on without it, for a clock that
+    // runs faster than the world.
     NetworkRequests(Engine& engine, std::chrono::milliseconds patience);
 
     Handle request(Owner& owner, HttpRequest request, Listener listener = {});
