@@ -43,6 +43,16 @@ private:
 
 }  // namespace
 
+Hook AdLibrary::start_fullscreen(RoadMap& road, Hook& hook) {
+    const Hook shown = hook;
+    road.last_provider_shown = hook.p;
+    road.count_show(hook);
+    road.counter = 0;
+    show_ad_loading_screen(true);
+    fullscreen_mode_ = true;
+    return shown;
+}
+
 void AdLibrary::show_ad_loading_screen(bool show, bool force) {
     if (!context_.settings.show_ad_loading_screen && !force) return log("ad_loading_screen disabled");
     if (Group* cover = loading_screen_.get()) cover->destroy();

@@ -11,54 +11,59 @@
 namespace nuffo {
 namespace {
 
-// The store lists hold our own ids, in the forms that the networks use.
-constexpr std::string_view kBuiltInSettings = R"({
-  "c": "-- Default Country --", "cc": "00", "eu": "0", "d": "2018-12-13", "ts": "2018-12-14 14:09:09",
-  "a": "vizeruzivuvodor", "u": "1", "uh": "6", "h": "change_scene, minigame_exit, minigame_finished", "tba": "45",
-  "s": {
-    "play": [
-      {"p": "chartboost", "pid": "101", "sid": "101", "tid": "101", "pr": 1, "ty": "interstitial", "cap": "1",
-       "par": "", "v": "2", "t": "60", "s": 0, "f": 0, "we": "1", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/1000000001", "sid": "ca-app-pub-0000000000000000~1000000000",
-       "tid": "", "pr": 2, "ty": "interstitial", "cap": "1", "par": "", "v": "2", "t": "60", "s": 0, "f": 0,
-       "we": "1", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/1000000002", "sid": "ca-app-pub-0000000000000000~1000000000",
-       "tid": "", "pr": 1, "ty": "rewarded_video", "cap": "1", "par": "@LIMITS@", "v": "2", "t": "60", "s": 0,
-       "f": 0, "we": "1", "mid": 0, "fpe": 0}
-    ],
-    "itunes": [
-      {"p": "chartboost", "pid": "102", "sid": "102", "tid": "102", "pr": 1, "ty": "interstitial", "cap": "2",
-       "par": "", "v": "3", "t": "60", "s": 0, "f": 0, "we": "1", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/2000000001", "sid": "ca-app-pub-0000000000000000~2000000000",
-       "tid": "", "pr": 2, "ty": "interstitial", "cap": "1", "par": "", "v": "3", "t": "60", "s": 0, "f": 0,
-       "we": "1", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/2000000002", "sid": "ca-app-pub-0000000000000000~2000000000",
-       "tid": "", "pr": 1, "ty": "rewarded_video", "cap": "1", "par": "@LIMITS@", "v": "3", "t": "60", "s": 0,
-       "f": 0, "we": "1", "mid": 0, "fpe": 0}
-    ],
-    "amazon": [
-      {"p": "chartboost", "pid": "103", "sid": "103", "tid": "103", "pr": 1, "ty": "interstitial", "cap": "1",
-       "par": "", "v": "1", "t": "60", "s": 0, "f": 0, "we": "1", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/3000000001", "sid": "ca-app-pub-0000000000000000~3000000000",
-       "tid": "", "pr": 2, "ty": "interstitial", "cap": "1", "par": "", "v": "1", "t": "60", "s": 0, "f": 0,
-       "we": "1", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/3000000002", "sid": "ca-app-pub-0000000000000000~3000000000",
-       "tid": "", "pr": 1, "ty": "rewarded_video", "cap": "1", "par": "@LIMITS@", "v": "1", "t": "60", "s": 0,
-       "f": 0, "we": "1", "mid": 0, "fpe": 0}
-    ],
-    "huawei": [
-      {"p": "huawei", "pid": "n0ffo1mage", "sid": "", "tid": "", "pr": 1, "ty": "interstitial", "cap": "1",
-       "par": "", "v": "5", "t": "60", "s": 0, "f": 0, "we": "1", "mid": 0, "fpe": 0},
-      {"p": "huawei", "pid": "n0ffo2v1de", "sid": "", "tid": "", "pr": 1, "ty": "rewarded_video", "cap": "1",
-       "par": "", "v": "5", "t": "60", "s": 0, "f": 0, "we": "1", "mid": 0, "fpe": 0}
-    ]
-  }
-})";
+// One hook of the built-in document, with the fields that every built-in hook shares.
+Json built_in_hook(std::string_view provider, std::string_view pid, std::string_view sid, std::string_view tid,
+                   int priority, std::string_view type, std::string_view cap, std::string_view version,
+                   std::string_view par = "") {
+    return {{"p", provider}, {"pid", pid}, {"sid", sid}, {"tid", tid},   {"pr", priority},
+            {"ty", type},    {"cap", cap}, {"par", par}, {"v", version}, {"t", "60"},
+            {"s", 0},        {"f", 0},     {"we", "1"},  {"mid", 0},     {"fpe", 0}};
+}
 
-constexpr std::string_view kVideoLimits =
-    R"({\"shop_video\": {\"shows_per_hour\": 100, \"shows_per_day\": 1000}, )"
-    R"(\"gift_box_video\": {\"shows_per_hour\": 1, \"shows_per_day\": 10}, )"
-    R"(\"minigame_game_over_video\": {\"shows_per_hour\": 30, \"shows_per_day\": 1000}})";
+// The stores whose in-house adverts still travel under a network's name, each with an AdMob interstitial and
+// rewarded video beside them. The ids are our own, in the forms that the networks use.
+struct AdMobStore {
+    std::string_view store;
+    std::string_view version;
+    std::string_view in_house_id;
+    std::string_view in_house_cap;
+    int account;  // the first digit of the AdMob ids
+};
+constexpr AdMobStore kAdMobStores[] = {
+    {"play", "2", "101", "1", 1}, {"itunes", "3", "102", "2", 2}, {"amazon", "1", "103", "1", 3}};
+
+Json built_in_document() {
+    const std::string limits = Json{{"shop_video", {{"shows_per_hour", 100}, {"shows_per_day", 1000}}},
+                                    {"gift_box_video", {{"shows_per_hour", 1}, {"shows_per_day", 10}}},
+                                    {"minigame_game_over_video", {{"shows_per_hour", 30}, {"shows_per_day", 1000}}}}
+                                   .dump();
+    Json stores = Json::object();
+    for (const AdMobStore& each : kAdMobStores) {
+        const auto unit = [&each](int number) {
+            return fmt::format("ca-app-pub-0000000000000000/{}00000000{}", each.account, number);
+        };
+        const std::string app = fmt::format("ca-app-pub-0000000000000000~{}000000000", each.account);
+        const std::string_view in_house = each.in_house_id;
+        stores[std::string(each.store)] = {
+            built_in_hook("chartboost", in_house, in_house, in_house, 1, "interstitial", each.in_house_cap,
+                          each.version),
+            built_in_hook("admob", unit(1), app, "", 2, "interstitial", "1", each.version),
+            built_in_hook("admob", unit(2), app, "", 1, "rewarded_video", "1", each.version, limits)};
+    }
+    stores["huawei"] = {built_in_hook("huawei", "n0ffo1mage", "", "", 1, "interstitial", "1", "5"),
+                        built_in_hook("huawei", "n0ffo2v1de", "", "", 1, "rewarded_video", "1", "5")};
+    return {{"c", "-- Default Country --"},
+            {"cc", "00"},
+            {"eu", "0"},
+            {"d", "2018-12-13"},
+            {"ts", "2018-12-14 14:09:09"},
+            {"a", "vizeruzivuvodor"},
+            {"u", "1"},
+            {"uh", "6"},
+            {"h", "change_scene, minigame_exit, minigame_finished"},
+            {"tba", "45"},
+            {"s", std::move(stores)}};
+}
 
 // Which adapters each store build loads. The two "_original" lists name no build.
 constexpr std::string_view kProviderTable = R"({
@@ -73,14 +78,6 @@ constexpr std::string_view kProviderTable = R"({
   "itunes_original": {"vemora": true, "admob": true, "adcolony": true, "applovin": true, "chartboost": true,
                       "unityads": true, "vungle": true}
 })";
-
-std::string built_in_text() {
-    std::string text(kBuiltInSettings);
-    for (auto at = text.find("@LIMITS@"); at != std::string::npos; at = text.find("@LIMITS@")) {
-        text.replace(at, 8, kVideoLimits);
-    }
-    return text;
-}
 
 Json* store_list(Json& document, const Settings& settings) {
     Json& stores = document["s"];
@@ -199,7 +196,7 @@ Hook make_hook(Json record) {
 }  // namespace
 
 std::string_view built_in_ad_settings() {
-    static const std::string text = built_in_text();
+    static const std::string text = built_in_document().dump();
     return text;
 }
 

@@ -125,6 +125,12 @@ private:
     std::optional<std::string> video_limit_reason(const std::string& hook_name, const Hook& hook);
     void rearm_video_preload(double seconds);
     void log_ads_displayed(const AdEvent& event);
+    // Counts the show of `hook`, sends the waterfall back to its top and covers the game. Returns the hook as it
+    // was, for its provider, which may answer from inside the show.
+    Hook start_fullscreen(RoadMap& road, Hook& hook);
+    // The banner or panel hook to load: the current one, or with `next` the first after it that may be asked. Null
+    // when the walk comes back to where its pass began.
+    Hook* hook_to_ask(RoadMap& road, bool next);
     void show_banner_frame(bool show, bool destroy = false);
     ProviderAdapter* adapter(const std::string& provider) const;
     RoadMap* road(Waterfall unit);

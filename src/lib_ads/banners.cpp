@@ -21,32 +21,26 @@ bool AdLibrary::show_banner(bool next, bool internal) {
     if (keep_banner_hidden) return false;
     show_banner_frame(true);
     if (!can_serve(Waterfall::banner)) return true;
-    RoadMap& road = *this->road(Waterfall::banner);
-    // Each round moves on by one hook, and a round that comes back to where the cycle began ends it.
+    Hook* hook = hook_to_ask(*road(Waterfall::banner), next);
+    if (!hook) {
+        set_preload_timer(Waterfall::banner, pass_retry_time_);
+        return false;
+    }
+    ProviderAdapter& provider = *adapter(hook->p);
+    if (hook->ty == "banner" && provider.offers(AdOperation::load_banner)) {
+        const Hook asked = *hook;
+        provider.load_banner(asked.adapter_hook);
+    }
+    return true;
+}
+
+Hook* AdLibrary::hook_to_ask(RoadMap& road, bool next) {
+    // Each round moves on by one hook, and a round that comes back to where the pass began ends it.
     for (;;) {
-        int position = road.counter;
-        if (position == 0) next = true;
-        if (next) {
-            position = position + 1 > road.size() ? 1 : position + 1;
-            if (road.starting_id == position) {
-                road.starting_id.reset();
-                set_preload_timer(Waterfall::banner, pass_retry_time_);
-                return false;
-            }
-            road.counter = position;
-            if (!road.starting_id) road.starting_id = position;
-        }
-        Hook& hook = *road.at(position);
-        if (hook.is_blocked(now(), no_fill_block_time_) || !is_provider_ready(hook.p)) {
-            next = true;
-            continue;
-        }
-        ProviderAdapter& provider = *adapter(hook.p);
-        if (hook.ty == "banner" && provider.offers(AdOperation::load_banner)) {
-            const Hook asked = hook;
-            provider.load_banner(asked.adapter_hook);
-        }
-        return true;
+        if ((next || road.counter == 0) && !road.step()) return nullptr;
+        Hook& hook = *road.current();
+        if (!hook.is_blocked(now(), no_fill_block_time_) && is_provider_ready(hook.p)) return &hook;
+        next = true;
     }
 }
 
@@ -54,10 +48,7 @@ void AdLibrary::on_banner_event(const BannerEvent& event) {
     if (event.action != "show") return;
     RoadMap* found = road(Waterfall::banner);
     if (!found) return;
-    if (Hook* hook = found->current()) {
-        hook->last_try = now();
-        hook->success = event.success;
-    }
+    if (Hook* hook = found->current()) hook->note_answer(event.success, now());
     set_preload_timer(Waterfall::banner);
     if (!event.success) {
         show_banner(true, true);
@@ -109,27 +100,8 @@ void AdLibrary::preload_panel(bool next) {
     if (!can_serve(Waterfall::panel)) return;
     RoadMap* found = road(Waterfall::panel);
     if (!found) return log("preload_panel(): no road map");
-    RoadMap& road = *found;
-    for (;;) {
-        int position = road.counter;
-        if (position == 0) next = true;
-        if (next) {
-            position = position + 1 > road.size() ? 1 : position + 1;
-            if (road.starting_id == position) {
-                road.starting_id.reset();
-                return;
-            }
-            road.counter = position;
-            if (!road.starting_id) road.starting_id = position;
-        }
-        Hook& hook = *road.at(position);
-        if (hook.is_blocked(now(), no_fill_block_time_) || !is_provider_ready(hook.p)) {
-            next = true;
-            continue;
-        }
-        // No provider offers panels, so the waterfall rests here.
-        return;
-    }
+    // No provider offers panels, so the waterfall rests at the hook it finds.
+    hook_to_ask(*found, next);
 }
 
 bool AdLibrary::show_panel(bool keep_hidden, bool internal) {
@@ -155,8 +127,7 @@ void AdLibrary::on_panel_event(const AdEvent& event) {
     RoadMap* found = road(Waterfall::panel);
     Hook* hook = found ? found->current() : nullptr;
     if (!hook) return;
-    hook->last_try = now();
-    hook->success = event.success;
+    hook->note_answer(event.success, now());
     if (!event.success) return preload_panel(true);
     found->starting_id.reset();
     show_panel(false, true);

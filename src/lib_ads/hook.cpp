@@ -47,6 +47,23 @@ void RoadMap::reset() {
     retrying_skipped = false;
 }
 
+std::optional<int> RoadMap::step() {
+    const int position = next_position();
+    if (starting_id == position) {
+        starting_id.reset();
+        return std::nullopt;
+    }
+    counter = position;
+    if (!starting_id) starting_id = position;
+    return position;
+}
+
+Hook* RoadMap::take_answer(const std::string& provider) {
+    if (counter == 0 || listen_to != provider) return nullptr;
+    listen_to.reset();
+    return current();
+}
+
 void RoadMap::count_show(Hook& hook) {
     hook.displayed += 1;
     if (!hook.has_show_group()) return;

@@ -49,6 +49,10 @@ struct Hook {
     bool avoids_repeats() const;
     // Failed its last preload less than `block` seconds ago.
     bool is_blocked(std::int64_t now, std::int64_t block) const;
+    void note_answer(bool succeeded, std::int64_t now) {
+        success = succeeded;
+        last_try = now;
+    }
     const Json& field(std::string_view key) const { return member(record, key); }
 };
 
@@ -67,6 +71,13 @@ struct RoadMap {
     }
     Hook* current() { return at(counter); }
     int size() const { return static_cast<int>(hooks.size()); }
+    // The position after the current one, back to 1 past the last.
+    int next_position() const { return counter + 1 > size() ? 1 : counter + 1; }
+    // Moves on to the next position and returns it; nothing when that is where the pass began, which ends the pass.
+    std::optional<int> step();
+    // The hook whose preload answer `provider` has given, which stops waiting for it; null for an answer that is
+    // not awaited, such as one that comes late or after a show.
+    Hook* take_answer(const std::string& provider);
     // Back to the start of a cycle; `starting_id` stays.
     void reset();
     // Counts a show of `hook` for every hook of its show group too.

@@ -39,8 +39,7 @@ void AdLibrary::preload_interstitial() {
     RoadMap& road = *found;
     // Each round moves the position on, or gives up an in-house place, so the loop ends.
     for (;;) {
-        int position = road.counter + 1;
-        if (position > road.size()) position = 1;
+        int position = road.next_position();
         bool at_in_house_place = false;
         if (const Hook* place = road.at(xp_position_counter_ + 1);
             !xp_backfill_mode_ && place && is_in_house(place->p)) {
@@ -85,11 +84,9 @@ void AdLibrary::on_interstitial_event(const AdEvent& event) {
     RoadMap& road = *found;
     switch (event.action) {
         case AdAction::preload: {
-            if (road.counter == 0 || road.listen_to != event.provider) return;
-            road.listen_to.reset();
-            Hook& hook = *road.current();
-            hook.last_try = now();
-            hook.success = event.success;
+            Hook* hook = road.take_answer(event.provider);
+            if (!hook) return;
+            hook->note_answer(event.success, now());
             set_preload_timer(Waterfall::interstitial);
             if (!event.success) {
                 if (!xp_backfill_mode_ && is_in_house(event.provider)) give_up_in_house_place(road);
@@ -178,13 +175,8 @@ bool AdLibrary::show_interstitial(std::string_view hook_name, bool force, bool d
     // The road map moves on before the provider is called, so that it starts afresh even if the provider answers
     // from inside the call. The next preload begins a new pass: a pass begun before the show might never come back
     // to its start while an in-house place holds the waterfall at a blocked hook.
-    const Hook shown = *current;
-    road.last_provider_shown = current->p;
-    road.count_show(*current);
-    road.counter = 0;
     road.starting_id.reset();
-    show_ad_loading_screen(true);
-    fullscreen_mode_ = true;
+    const Hook shown = start_fullscreen(road, *current);
     video ? provider.show_video(shown.adapter_hook) : provider.show_interstitial(shown.adapter_hook);
     return true;
 }

@@ -28,8 +28,7 @@ void AdLibrary::preload_video() {
     if (!found) return log("preload_video(): no road map");
     RoadMap& road = *found;
     for (;;) {
-        int position = road.counter + 1;
-        if (position > road.size()) position = 1;
+        int position = road.next_position();
         if (road.starting_id == position || road.retrying_skipped) {
             road.starting_id.reset();
             if (road.skipped.empty()) {
@@ -72,11 +71,9 @@ void AdLibrary::on_video_event(const AdEvent& event) {
     };
     switch (event.action) {
         case AdAction::preload: {
-            if (road.counter == 0 || road.listen_to != event.provider) return;
-            road.listen_to.reset();
-            Hook& hook = *road.current();
-            hook.last_try = now();
-            hook.success = event.success;
+            Hook* hook = road.take_answer(event.provider);
+            if (!hook) return;
+            hook->note_answer(event.success, now());
             engine().events().emit(RewardedVideoEvent{.action = AdAction::preload, .success = event.success});
             set_preload_timer(Waterfall::video);
             if (event.success) {
@@ -128,16 +125,8 @@ void AdLibrary::show_video(const std::optional<std::string>& hook_name) {
         views.push_back(now());
         save_data_file();
     }
-    const Hook shown = *current;
-    road.last_provider_shown = current->p;
-    if (!road.retrying_skipped) {
-        road.skipped.clear();
-        road.retrying_skipped = false;
-    }
-    road.count_show(*current);
-    road.counter = 0;
-    show_ad_loading_screen(true);
-    fullscreen_mode_ = true;
+    if (!road.retrying_skipped) road.skipped.clear();
+    const Hook shown = start_fullscreen(road, *current);
     provider.show_rewarded_video(shown.adapter_hook);
 }
 
