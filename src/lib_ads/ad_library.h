@@ -83,6 +83,9 @@ public:
     // The in-house banner stays switched off in this game.
     bool show_in_house_banner(bool load);
 
+    // A debug panel of buttons that drive the library by hand, at `at` in `parent`; the caller removes it.
+    Group& test(Group& parent, Vec2 at);
+
     // Around full-screen adverts
     void show_ad_loading_screen(bool show, bool force = false);
     void audio_fix(bool force = false);

@@ -71,4 +71,12 @@ void MediatedAdverts::hide_panel() {
     if (library_) library_->hide_panel();
 }
 
+Group* MediatedAdverts::add_test_panel(std::string_view module, Group& parent, Vec2 at) {
+    if (!library_) return nullptr;
+    if (module == "lib_ads") return &library_->test(parent, at);
+    const auto found = adapters_.find(std::string(module));
+    if (found == adapters_.end() || !found->second || !found->second->offers(AdOperation::test)) return nullptr;
+    return &found->second->test(parent, at);
+}
+
 }  // namespace nuffo

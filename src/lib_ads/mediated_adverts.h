@@ -31,6 +31,7 @@ public:
     void show_banner() override;
     void show_panel() override;
     void hide_panel() override;
+    Group* add_test_panel(std::string_view module, Group& parent, Vec2 at) override;
 
     // Null until `load`.
     AdLibrary* library() const { return library_.get(); }

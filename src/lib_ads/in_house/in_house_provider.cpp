@@ -7,6 +7,7 @@
 #include "engine/network/network.h"
 #include "foundation/context.h"
 #include "lib_ads/ad_events.h"
+#include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/in_house/creative_view.h"
 #include "lib_ads/lib_ads_utils.h"
 #include "platform/cipher.h"
@@ -52,7 +53,22 @@ InHouseProvider::~InHouseProvider() { end(); }
 bool InHouseProvider::offers(AdOperation operation) const {
     using enum AdOperation;
     return operation == init || operation == load_interstitial || operation == show_interstitial ||
-           operation == on_system_event;
+           operation == on_system_event || operation == test;
+}
+
+Group& InHouseProvider::test(Group& parent, Vec2 at) {
+    log("Generate test buttons");
+    const TestRecords records(context_, provider());
+    TestPanel panel(parent, at);
+    panel.button("Init", [this, params = records.init_params("init_params")] { init(params); });
+    panel.gap();
+    panel.button("Load interstitial", [this, hook = records.hook("interstitial_params")] {
+        AdHook asked = hook;
+        asked.p = provider();
+        load_interstitial(asked);
+    });
+    panel.button("Show interstitial", [this] { show_interstitial({}); });
+    return panel.group();
 }
 
 std::string InHouseProvider::encipher(std::string_view text) const {

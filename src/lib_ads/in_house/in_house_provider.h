@@ -56,6 +56,8 @@ public:
     void load_interstitial(const AdHook& hook) override;
     void show_interstitial(const AdHook& hook) override;
     void on_system_event(SystemEvent::Type) override {}
+    // Init, a load and a show, with the developers' "vemora" test records.
+    Group& test(Group& parent, Vec2 at) override;
 
     bool is_interstitial_loaded() const { return ready_; }
     // The advert on the screen, if one is.
