@@ -44,6 +44,33 @@ TEST(Start, TheSimulatorStartsTheLibraryOnlyWhenADebugBuildSkipsTheCheck) {
     }
 }
 
+// Each application of a configuration puts the providers' staggered start on top of the first preloads.
+TEST(Start, OnlyASuspensionOfMoreThanAnHourStartsTheLibraryAgain) {
+    MediatedGame played(json::array({ad_hook("ironsource", "a", 1), ad_hook("vemora", "", 2)}));
+    Game& game = played.game;
+    int starts = 0;
+    Owner ears(game.engine());
+    ears.listen<LibAdsEvent>("test", [&](const LibAdsEvent& event) { starts += event.phase == "pre_init"; });
+    game.wait(5s);
+    const auto times = [&] {
+        std::vector<double> found;
+        for (const Waterfall unit : kWaterfalls) found.push_back(played.library().preload_after_time(unit));
+        return found;
+    };
+    EXPECT_THAT(times(), ElementsAre(11, 13, 2, 6));
+    EXPECT_EQ(starts, 1);
+
+    for (const Millis away : {3600s, 3601s}) {
+        game.suspend();
+        game.wait(away);
+        game.resume();
+        game.wait(5s);
+    }
+    EXPECT_EQ(starts, 2) << "an hour exactly is not more than an hour";
+    EXPECT_THAT(times(), ElementsAre(12, 14, 3, 7));
+    EXPECT_EQ(played.ready_interstitial(), "ironsource:a") << "and it serves again";
+}
+
 TEST(Waterfall, TheInHouseAdvertTakesItsPlaceAndCapsEndTheCycle) {
     MediatedGame played(json::array(
         {ad_hook("ironsource", "a", 1), ad_hook("vemora", "", 2), ad_hook("ironsource", "c", 3, {{"cap", "2"}})}));
