@@ -130,6 +130,23 @@ TEST_F(Drawing, FillsRepeatMirrorAndTakeEffects) {
     EXPECT_EQ(test_.pixel({5, 5}), kBluePixel);
 }
 
+TEST_F(Drawing, APictureDrawnFarBelowItsSizeIsSmoothed) {
+    // Stripes one pixel wide, which a plain drawing at a third of the size would show as stripes of three.
+    Bitmap stripes = Bitmap::blank(60, 60);
+    for (std::size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = i % 2 ? kRedPixel : kBluePixel;
+    const std::string file = test_.engine().folders().temporary / "stripes.png";
+    ASSERT_TRUE(save_png(stripes, file));
+    const Pixel purple{128, 0, 128, 255};
+
+    Picture& shrunk = stage_.add_picture(file, {20, 20}, {100, 100});
+    EXPECT_THAT(test_.pixel({100, 100}), IsAbout(purple));
+    shrunk.destroy();
+    Picture& whole = stage_.add_picture(file, {60, 60}, {100, 100});
+    test_.screenshot();
+    whole.size = {20, 20};
+    for (const double x : {91.5, 94.5, 97.5, 100.5}) EXPECT_THAT(test_.pixel({x, 100}), IsAbout(purple)) << x;
+}
+
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
     for (int i = 0; i < 200; ++i) {
         stage_.add_picture("images/effects/star1.png", {85, 85}, {2.0 * i, 100}).blend =

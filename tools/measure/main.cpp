@@ -47,7 +47,8 @@ Millis cost_of_a_layer() {
     return percentile(times, 0.5) / kLayers;
 }
 
-// A game that draws as it would in a window, and keeps the time that its frames take.
+// A game that draws as it would in a window, loading in the background between frames as a window does, and keeps
+// the time that its frames take.
 class TimedGame : public Game {
 public:
     explicit TimedGame(const Session& saved) : Game(saved) { engine().renderer().draw_unseen(); }
@@ -73,7 +74,10 @@ public:
 
 private:
     Millis draw() {
-        return time_of([this] { engine().renderer().draw_unseen(); });
+        return time_of([this] {
+            engine().renderer().draw_unseen();
+            engine().renderer().warm_up();
+        });
     }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/display/texture.h"
 
+#include <malloc.h>
+
 #include "engine/engine.h"
 #include "engine/render/gpu.h"
 #include "platform/files.h"
@@ -111,6 +113,8 @@ std::shared_ptr<Texture> Textures::track(std::shared_ptr<Texture> texture) {
 
 void Textures::release_unused() {
     std::erase_if(resources_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Pictures are decoded on other threads, whose pools keep the memory of the last scene until they are trimmed.
+    malloc_trim(0);
 }
 
 std::vector<std::shared_ptr<Texture>> Textures::all() const {

@@ -124,8 +124,8 @@ Pixel DrawList::vertex_color(Color color, Blend blend, double opacity) const {
 
 // Works from front to back, since only then is it known what is hidden, and turns the result round.
 void DrawList::finish() {
-    std::vector<Texture*> textures;
-    for (const Item& item : items_) textures.push_back(item.texture);
+    std::vector<std::pair<Texture*, bool>> textures;
+    for (const Item& item : items_) textures.emplace_back(item.texture, item.style.smooth);
     renderer_.load_all(std::move(textures));
 
     Occlusion occlusion(view(), pixels_per_unit_);

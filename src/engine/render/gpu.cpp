@@ -104,10 +104,40 @@ GpuProgram build_program(const EffectProgram* effect, int mask_count) {
     return {name, uniform("u_view"), uniform("params"), uniform("time"), uniform("texel"), uniform("u_masks")};
 }
 
+// Each pixel is the mean of four; an odd last row or column is left out.
+Bitmap halved(const Bitmap& picture) {
+    Bitmap half = Bitmap::blank(std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, picture.height - 1);
+        const int bottom = std::min(2 * y + 1, picture.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, picture.width - 1);
+            const int right = std::min(2 * x + 1, picture.width - 1);
+            const Pixel four[] = {picture.at(left, top), picture.at(right, top), picture.at(left, bottom),
+                                  picture.at(right, bottom)};
+            const auto mean = [&](std::uint8_t Pixel::*part) {
+                return static_cast<std::uint8_t>((four[0].*part + four[1].*part + four[2].*part + four[3].*part + 2) /
+                                                 4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
-PreparedPicture::PreparedPicture(Bitmap picture) : pixels(std::move(picture)), coverage(pixels) {
+std::vector<Bitmap> halvings_of(const Bitmap& picture) {
+    std::vector<Bitmap> halvings;
+    for (const Bitmap* last = &picture; last->width > 1 || last->height > 1; last = &halvings.back()) {
+        halvings.push_back(halved(*last));
+    }
+    return halvings;
+}
+
+PreparedPicture::PreparedPicture(Bitmap picture, bool halve) : pixels(std::move(picture)), coverage(pixels) {
     pixels.premultiply();
+    if (halve) halvings = halvings_of(pixels);
 }
 
 GpuTexture::GpuTexture(PreparedPicture picture, std::shared_ptr<TextureBin> bin)
@@ -116,6 +146,7 @@ GpuTexture::GpuTexture(PreparedPicture picture, std::shared_ptr<TextureBin> bin)
       coverage(std::move(picture.coverage)),
       bin_(std::move(bin)) {
     create(picture.pixels.pixels.data());
+    if (!picture.halvings.empty()) add_halvings(picture.halvings);
 }
 
 GpuTexture::GpuTexture(int width, int height, std::shared_ptr<TextureBin> bin)
@@ -126,12 +157,22 @@ GpuTexture::GpuTexture(int width, int height, std::shared_ptr<TextureBin> bin)
 GpuTexture::~GpuTexture() { bin_->push_back(name_); }
 
 void GpuTexture::create(const Pixel* pixels) {
+    has_halvings_ = width == 1 && height == 1;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GpuTexture::add_halvings(const std::vector<Bitmap>& halvings) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    for (int level = 1; const Bitmap& half : halvings) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+    }
+    has_halvings_ = true;
 }
 
 void GpuTexture::bind(int unit, bool repeats, bool smooth) {
@@ -141,7 +182,7 @@ void GpuTexture::bind(int unit, bool repeats, bool smooth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    if (smooth && !std::exchange(has_mipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    smooth = smooth && has_halvings_;
     if (std::exchange(smooth_, smooth) != smooth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }

@@ -18,11 +18,17 @@ using TextureBin = std::vector<unsigned>;
 
 // A picture made ready for the device, on any thread: premultiplied, and with its coverage known.
 struct PreparedPicture {
-    explicit PreparedPicture(Bitmap picture);
+    // `halve` adds the copies that a smoothed drawing reads.
+    explicit PreparedPicture(Bitmap picture, bool halve = false);
 
     Bitmap pixels;
+    std::vector<Bitmap> halvings;
     Coverage coverage;
 };
+
+// A premultiplied picture halved again and again, down to a single pixel: what a picture drawn far below its size
+// is smoothed from. Made here, since the device stalls on every picture that it has to halve itself.
+std::vector<Bitmap> halvings_of(const Bitmap& picture);
 
 // A texture on the graphics device, with premultiplied alpha.
 class GpuTexture {
@@ -33,7 +39,10 @@ public:
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
+    // Smoothing needs the halvings; without them the texture is drawn plainly.
     void bind(int unit, bool repeats = false, bool smooth = false);
+    bool has_halvings() const { return has_halvings_; }
+    void add_halvings(const std::vector<Bitmap>& halvings);
     unsigned name() const { return name_; }
 
     const int width;
@@ -47,7 +56,7 @@ private:
     std::shared_ptr<TextureBin> bin_;
     bool repeats_ = false;
     bool smooth_ = false;
-    bool has_mipmaps_ = false;
+    bool has_halvings_ = false;
 };
 
 // A linked shader program, with the places of its uniforms.

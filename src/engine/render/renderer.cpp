@@ -13,6 +13,8 @@ namespace nuffo {
 namespace {
 
 constexpr std::size_t kMostDecoders = 6;
+// Few enough to leave the cores to drawing.
+constexpr std::size_t kMostWarming = 2;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -117,36 +119,65 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
-    if (warming_.valid()) {
-        if (warming_.wait_for(0ms) != std::future_status::ready) return;
-        PreparedPicture picture = warming_.get();
-        if (const auto texture = warming_texture_.lock(); texture && !texture->gpu_)
+    std::erase_if(warming_, [this](Warming& warming) {
+        if (warming.picture.wait_for(0ms) != std::future_status::ready) return false;
+        PreparedPicture picture = warming.picture.get();
+        if (const auto texture = warming.texture.lock(); texture && texture->make_pixels_) {
             upload(*texture, std::move(picture));
-    }
+        }
+        return true;
+    });
+    if (warming_.size() >= kMostWarming) return;
     for (const auto& texture : engine_.textures().all()) {
-        if (!texture->make_pixels_) continue;
-        warming_texture_ = texture;
-        warming_ = std::async(std::launch::async, [make = texture->make_pixels_] { return PreparedPicture(make()); });
-        return;
+        if (!texture->make_pixels_ ||
+            std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
+            continue;
+        warming_.push_back({texture, std::async(std::launch::async,
+                                                [make = texture->make_pixels_] { return PreparedPicture(make()); })});
+        if (warming_.size() >= kMostWarming) return;
     }
 }
 
-void Renderer::load_all(std::vector<Texture*> textures) {
-    std::erase_if(textures, [](const Texture* texture) { return !texture || !texture->make_pixels_; });
-    std::ranges::sort(textures, std::greater{}, [](Texture* one) { return std::pair{one->width * one->height, one}; });
-    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
+    std::erase_if(textures, [](const auto& texture) { return !texture.first; });
+    // The largest go first, and each once, smoothed if it is needed so anywhere.
+    std::ranges::sort(textures, std::greater{}, [](const auto& one) {
+        return std::tuple{one.first->width * one.first->height, one.first, one.second};
+    });
+    textures.erase(std::unique(textures.begin(), textures.end(),
+                               [](const auto& one, const auto& other) { return one.first == other.first; }),
+                   textures.end());
 
-    // The largest go first, and each is uploaded while the others are still being decoded.
-    std::vector<std::promise<PreparedPicture>> pictures(textures.size());
+    // Each is uploaded while the others are still being decoded. Those already on their way are waited for.
+    std::vector<std::future<PreparedPicture>> pictures(textures.size());
+    std::vector<std::promise<PreparedPicture>> decoded(textures.size());
+    std::vector<std::size_t> to_decode;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        if (!textures[i].first->make_pixels_) continue;
+        if (const auto warming =
+                std::ranges::find_if(warming_, [&](auto& one) { return one.is_for(textures[i].first); });
+            warming != warming_.end()) {
+            pictures[i] = std::move(warming->picture);
+            warming_.erase(warming);
+        } else {
+            pictures[i] = decoded[i].get_future();
+            to_decode.push_back(i);
+        }
+    }
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
-        for (std::size_t i = 0; (i = next++) < textures.size();) {
-            pictures[i].set_value(PreparedPicture(textures[i]->make_pixels_()));
+        for (std::size_t i = 0; (i = next++) < to_decode.size();) {
+            const auto& [texture, smooth] = textures[to_decode[i]];
+            decoded[to_decode[i]].set_value(PreparedPicture(texture->make_pixels_(), smooth));
         }
     };
     std::vector<std::jthread> decoders;
-    while (decoders.size() < std::min(kMostDecoders, textures.size())) decoders.emplace_back(decode);
-    for (std::size_t i = 0; i < textures.size(); ++i) upload(*textures[i], pictures[i].get_future().get());
+    while (decoders.size() < std::min(kMostDecoders, to_decode.size())) decoders.emplace_back(decode);
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        auto& [texture, smooth] = textures[i];
+        if (pictures[i].valid()) upload(*texture, pictures[i].get());
+        if (smooth && texture->gpu_ && !texture->gpu_->has_halvings()) add_halvings(*texture->gpu_);
+    }
 }
 
 void Renderer::upload(Texture& texture, PreparedPicture picture) {
@@ -158,9 +189,12 @@ void Renderer::upload(Texture& texture, PreparedPicture picture) {
     texture.make_pixels_ = nullptr;
 }
 
+// For a picture that was first drawn as it is, and is now drawn small.
+void Renderer::add_halvings(GpuTexture& texture) { texture.add_halvings(halvings_of(read(texture))); }
+
 GpuTexture& Renderer::on_gpu(Texture* texture) {
     if (!texture) return white_;
-    if (texture->make_pixels_) upload(*texture, PreparedPicture(texture->make_pixels_()));
+    if (texture->make_pixels_) load_all({{texture, false}});
     if (!texture->gpu_) texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
     return *texture->gpu_;
 }

@@ -30,6 +30,7 @@ public:
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
     // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
+    // Those that are ready go to the device; a frame that needs one still on its way waits for it.
     void warm_up();
 
     // The content point under a point of the window, given in shares of the window's size.
@@ -46,8 +47,18 @@ private:
         std::optional<Color> clear_to;
     };
 
-    void load_all(std::vector<Texture*> textures);
+    // A picture that is being made ready in the background.
+    struct Warming {
+        bool is_for(const Texture* one) const { return texture.lock().get() == one; }
+
+        std::weak_ptr<Texture> texture;
+        std::future<PreparedPicture> picture;
+    };
+
+    // Readies the textures that a picture needs, some of them for smoothed drawing.
+    void load_all(std::vector<std::pair<Texture*, bool>> textures);
     void upload(Texture& texture, PreparedPicture picture);
+    void add_halvings(GpuTexture& texture);
     // Null gives plain white.
     GpuTexture& on_gpu(Texture* texture);
     Texture& refresh(const Snapshot& snapshot);
@@ -68,8 +79,7 @@ private:
     GpuPrograms programs_;
     GpuTexture white_;
     std::unique_ptr<GpuTexture> unseen_screen_;
-    std::weak_ptr<Texture> warming_texture_;
-    std::future<PreparedPicture> warming_;
+    std::vector<Warming> warming_;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;
 };
