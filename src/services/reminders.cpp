@@ -129,7 +129,7 @@ void Reminders::set_smart_notifications(std::string_view kind, const std::string
 void Reminders::on_system_event(SystemEvent::Type type) {
     using enum SystemEvent::Type;
     const Breadcrumb step(context_.analytics,
-                          fmt::format("Notification: {} {}", static_cast<int>(type), engine().now().count()));
+                          fmt::format("Notification: {} {}", SystemEvent::name_of(type), engine().now().count()));
     if (type == exit || type == suspend) {
         if (type == suspend) suspended_at_ = engine().unix_time();
         return set_smart_notifications("all");

@@ -46,6 +46,13 @@ struct SystemEvent {
     static constexpr std::string_view kName = "system";
     enum class Type { start, suspend, resume, exit };
     Type type;
+
+    // The name the phone's system gives the event, as the logs show it.
+    static constexpr std::string_view name_of(Type type) {
+        constexpr std::string_view kNames[] = {"applicationStart", "applicationSuspend", "applicationResume",
+                                               "applicationExit"};
+        return kNames[static_cast<int>(type)];
+    }
 };
 
 // Sent once a tick, after the timers and tweens; heard through Owner::each_tick.

@@ -348,8 +348,7 @@ void NetworkAdapter::destroy_banner(const AdHook& hook) {
 
 void NetworkAdapter::on_system_event(SystemEvent::Type type) {
     if (!offers(AdOperation::on_system_event)) refuse(AdOperation::on_system_event);
-    constexpr const char* kNames[] = {"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
-    trace(kNames[static_cast<int>(type)]);
+    trace(SystemEvent::name_of(type));
     if (type == SystemEvent::Type::exit && network_.destroys_banner_on_exit) destroy_banner({});
     on_system(type);
 }
