@@ -272,6 +272,7 @@ void AdLibrary::set_preload_timer(Waterfall unit, std::optional<double> delay) {
 }
 
 bool AdLibrary::ad_unit_enabled(Waterfall unit) const {
+    if (video_stand_in) return true;
     const bool on = context_.settings.show_ads || (unit == Waterfall::video && show_rewarded_);
     const RoadMap* found = road_map(unit);
     return on && found && !found->hooks.empty();
@@ -334,6 +335,13 @@ void AdLibrary::set_data(const std::string& key, Json value, const std::string& 
 
 Json AdLibrary::get_data(const std::string& key, const std::string& category) const {
     return category.empty() ? member(data_, key) : member(member(data_, category), key);
+}
+
+void AdLibrary::reset_times() {
+    global_last_ad_shown = 0;
+    for (auto entry = data_.begin(); entry != data_.end();) {
+        entry = entry->is_structured() ? data_.erase(entry) : std::next(entry);
+    }
 }
 
 void AdLibrary::save_data_file() { save_table(data_, engine().folders().documents / kDataFile); }

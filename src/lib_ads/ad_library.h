@@ -53,6 +53,8 @@ public:
     Json get_data(const std::string& key, const std::string& category = {}) const;
     void save_data_file();
     void set_min_time_between_ads(const Json& seconds);
+    // As if no advert had been shown: the time of the last one and the counts kept in the data, in memory only.
+    void reset_times();
     // Debug builds only.
     void set_debug_params(const Json& params);
 
@@ -105,6 +107,12 @@ public:
     double min_time_between_ads() const { return min_time_between_ads_; }
     double preload_after_time(Waterfall unit) const { return preload_after_time_.at(unit); }
     bool has_loading_screen() const { return loading_screen_.get() != nullptr; }
+    // While set, a debug build's stand-in answers for the rewarded videos and every unit counts as enabled.
+    struct VideoStandIn {
+        std::function<bool()> ready;
+        Callback show;
+    };
+    std::optional<VideoStandIn> video_stand_in;
 
 private:
     std::int64_t now() const;

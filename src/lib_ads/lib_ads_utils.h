@@ -32,6 +32,7 @@ public:
         bool interstitial = false;
         bool interstitial_video = false;
         bool rewarded_video = false;
+        bool switched_on = false;  // the simulated rewarded videos stand in for the library's
     } simulated{};
 
     const std::optional<std::string>& adid() const { return adid_; }

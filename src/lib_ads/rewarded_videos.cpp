@@ -108,6 +108,7 @@ void AdLibrary::on_video_event(const AdEvent& event) {
 }
 
 void AdLibrary::show_video(const std::optional<std::string>& hook_name) {
+    if (video_stand_in) return video_stand_in->show();
     RoadMap* found = road(Waterfall::video);
     if (!can_serve(Waterfall::video) || !found) return;
     RoadMap& road = *found;
@@ -160,6 +161,7 @@ std::optional<std::string> AdLibrary::video_limit_reason(const std::string& hook
 }
 
 std::pair<bool, std::string> AdLibrary::is_video_ready(const std::optional<std::string>& hook_name, bool check_only) {
+    if (video_stand_in) return {video_stand_in->ready(), ""};
     if (!can_serve(Waterfall::video)) return {false, "not_initialized"};
     RoadMap* found = road(Waterfall::video);
     if (!found) return {false, "bad_video_roadmap"};

@@ -107,27 +107,40 @@ void AdMob::show_native_ad() {
     call_plugin("show_native_ad");
 }
 
-void AdMob::fill_panel(TestPanel& panel) {
-    NetworkAdapter::fill_panel(panel);
-    const AdHook bottom = [&] {
-        AdHook hook = TestRecords(context(), provider()).hook("banner_params");
-        hook.y_align = "bottom";
-        return hook;
-    }();
-    panel.button("Show banner bot", [this, bottom] {
-        destroy_banner(bottom);
-        load_banner(bottom);
-    });
-    panel.toggle(fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF"), [this] {
+StockButton* AdMob::generate_ad_inspector_button(Group& group, Vec2 at, bool force) {
+    if (!context().settings.debug && !force) return nullptr;
+    return &group.add<StockButton>(test_button("Ad Inspector", at, {150, 30}, [this] { open_ad_inspector(); }));
+}
+
+void AdMob::open_ad_inspector() {
+    if (!has("open_ad_inspector")) return trace("ad inspector not available");
+    call_plugin("open_ad_inspector");
+}
+
+void AdMob::own_button(TestPanel& panel, const PanelRow& row, const TestRecords&) {
+    if (row.label == "Ad Inspector") return void(panel.button(row.label, [this] { open_ad_inspector(); }));
+    if (row.label == "Banner info") {
+        panel.button(row.label, [this] {
+            InfoEvent info;
+            if (has("get_banner_info")) {
+                const Json answer = call_plugin("get_banner_info");
+                trace("Banner info: " + to_text(answer));
+                if (answer.is_object()) info.fields = answer;
+            } else {
+                info.fields = {{"info", "library not available"}};
+            }
+            engine().events().emit(info);
+        });
+        return;
+    }
+    const auto label = [this] { return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF"); };
+    panel.toggle(label(), [this, label] {
         auto_banner_sticker_ = !auto_banner_sticker_;
-        set_sticker();
-        if (has("show_banner_sticker")) call_plugin("show_banner_sticker", {auto_banner_sticker_});
-        return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF");
-    });
-    panel.gap();
-    panel.button("Ad Inspector", [this] {
-        if (has("open_ad_inspector")) return void(call_plugin("open_ad_inspector"));
-        trace("ad inspector not available");
+        if (has("set_auto_banner_sticker")) {
+            set_sticker();
+            call_plugin("show_banner_sticker", {auto_banner_sticker_});
+        }
+        return label();
     });
 }
 

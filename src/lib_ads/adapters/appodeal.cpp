@@ -60,25 +60,8 @@ void Appodeal::show_banner(const AdHook* hook) {
     call_plugin("show", Json::array({"banner", {{"yAlign", hook && hook->y_align ? *hook->y_align : "top"}}}));
 }
 
-void Appodeal::fill_panel(TestPanel& panel) {
-    const AdInitParams test_app{.pid = context().settings.appodeal_test_key};
-    panel.button("Init", [this, test_app] { init(test_app); });
-    panel.gap();
-    const AdHook none{.p = "appodeal"};
-    panel.button("Load banner", [this, none] { load_banner(none); });
-    panel.button("Show banner", [this, none] { show_banner(&none); });
-    panel.button("Hide banner", [this, none] { hide_banner(none); });
-    panel.button("Banner ready", [this] { trace(is_loaded("banner") ? "banner ready: true" : "banner ready: false"); });
-    panel.gap();
-    panel.button("Load interstitial", [this, none] { load_interstitial(none); });
-    panel.button("Show interstitial", [this, none] { show_interstitial(none); });
-    panel.button("Interstitial ready", [this] {
-        trace(is_loaded("interstitial") ? "interstitial ready: true" : "interstitial ready: false");
-    });
-    panel.gap();
-    panel.button("Load rewarded", [this, none] { load_rewarded_video(none); });
-    panel.button("Show rewarded", [this, none] { show_rewarded_video(none); });
-    panel.button("Rewarded ready", [this, none] { is_rewarded_video_ready(none); });
+void Appodeal::own_button(TestPanel& panel, const PanelRow& row, const TestRecords&) {
+    panel.button(row.label, [this] { trace(is_loaded("banner") ? "banner ready: true" : "banner ready: false"); });
 }
 
 }  // namespace nuffo

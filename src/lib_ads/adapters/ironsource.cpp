@@ -55,9 +55,7 @@ void IronSource::init(const AdInitParams& params) {
             "ironsource impressions", [this](const SdkEvent& event) { on_impression(event); },
             "IronsourceImpressionEvent");
     }
-    if (settings.debug && settings.ironsource_test_suite && has("enable_test_suite")) {
-        call_plugin("enable_test_suite", {true});
-    }
+    if (settings.debug) load_test_suite();
     call_plugin("init", {*params.pid, utils().gdpr_consent, utils().gdpr_request, mediation_, true, demand_only_,
                          settings.ironsource_disable_dff});
     set_sticker();
@@ -94,18 +92,76 @@ void IronSource::on_impression(const SdkEvent& event) {
                                    {"value", TypedValue{loose_number(member(*impression, "revenue")).value_or(0)}}});
 }
 
-void IronSource::fill_panel(TestPanel& panel) {
-    NetworkAdapter::fill_panel(panel);
-    panel.gap();
-    panel.button("Check integration", [this] {
-        if (has("check_integration")) call_plugin("check_integration");
-    });
-    panel.toggle(sticker_label(), [this] {
-        auto_banner_sticker_ = !auto_banner_sticker_;
-        set_sticker();
-        if (has("show_banner_sticker")) call_plugin("show_banner_sticker", {auto_banner_sticker_});
-        return sticker_label();
-    });
+IronSource::~IronSource() {
+    if (test_suite_button_) test_suite_button_->destroy();
+}
+
+StockButton* IronSource::load_test_suite(bool force) {
+    const Settings& settings = context().settings;
+    if (!(settings.debug || force) || !settings.ironsource_test_suite) return nullptr;
+    if (has("enable_test_suite")) {
+        call_plugin("enable_test_suite", {true});
+    } else {
+        trace("test suite not available");
+    }
+    if (!test_suite_button_) {
+        constexpr Vec2 kSize{150, 30};
+        const Rect& whole = engine().screen().whole;
+        test_suite_button_ = engine().stage().add<StockButton>(test_button(
+            "IS Test Suite", {whole.centre().x, whole.bottom - kSize.y / 2}, kSize, [this] { launch_test_suite(); }));
+    }
+    return test_suite_button_.get();
+}
+
+void IronSource::launch_test_suite() {
+    if (!has("launch_test_suite")) return trace("test suite not available");
+    call_plugin("launch_test_suite");
+}
+
+void IronSource::own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) {
+    if (row.label == "IS Test Suite") {
+        if (!context().settings.ironsource_test_suite) return;
+        panel.button(row.label, [this] {
+            load_test_suite(true);
+            launch_test_suite();
+        });
+    } else if (row.label == "Banner sticker") {
+        panel.toggle(sticker_label(), [this] {
+            auto_banner_sticker_ = !auto_banner_sticker_;
+            if (has("set_auto_banner_sticker")) {
+                set_sticker();
+                call_plugin("show_banner_sticker", {auto_banner_sticker_});
+            }
+            return sticker_label();
+        });
+    } else if (demand_only_) {
+        // A group for each test unit of the demand-only mode.
+        const auto ready = [this](std::string_view says, std::string_view query, std::string_view key,
+                                  const AdHook& hook) {
+            const Json answer = call_plugin(query, hook.sid ? Json::array({*hook.sid}) : Json::array());
+            const bool loaded = answer.is_boolean() && answer.get<bool>();
+            trace(fmt::format("{}{}", says, text_of(loaded)));
+            InfoEvent info;
+            info.fields = {{"provider", provider()}, {std::string(key), text_of(loaded)}};
+            engine().events().emit(info);
+        };
+        for (const auto& [name, hook] : records.named("interstitial_params_do")) {
+            panel.gap();
+            panel.button("Int Load: " + name, [this, hook] { load_interstitial(hook); });
+            panel.button("Int Show: " + name, [this, hook] { show_interstitial(hook); });
+            panel.button("Int Ready: " + name, [ready, hook] {
+                ready("interstitial ready: ", "is_interstitial_loaded", "interstitial_ready", hook);
+            });
+        }
+        panel.gap();
+        for (const auto& [name, hook] : records.named("rewarded_params_do")) {
+            panel.gap();
+            panel.button("RV Load: " + name, [this, hook] { load_rewarded_video(hook); });
+            panel.button("RV Show: " + name, [this, hook] { show_rewarded_video(hook); });
+            panel.button("RV Ready: " + name,
+                         [ready, hook] { ready("rewarded ready: ", "is_video_loaded", "rewarded_ready", hook); });
+        }
+    }
 }
 
 std::string IronSource::sticker_label() const {

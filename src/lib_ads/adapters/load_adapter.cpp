@@ -19,6 +19,8 @@ std::unique_ptr<ProviderAdapter> load_adapter(Context& context, AdUtils& utils, 
     if (provider == "adcolony") return std::make_unique<AdColony>(context, utils, *network);
     if (provider == "chartboost") return std::make_unique<Chartboost>(context, utils, *network);
     if (provider == "huawei") return std::make_unique<Huawei>(context, utils, *network);
+    if (provider == "unityads") return std::make_unique<UnityAds>(context, utils, *network);
+    if (provider == "superawesome") return std::make_unique<SuperAwesome>(context, utils, *network);
     return std::make_unique<NetworkAdapter>(context, utils, *network);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/owner.h"
 #include "lib_ads/ad_events.h"
 #include "lib_ads/adapters/provider_adapter.h"
+#include "lib_ads/adapters/test_panel.h"
 #include "platform/sdk/ad_plugin.h"
 
 // The frame that every advert network's adapter shares, and the words in which each network is described to it.
@@ -21,7 +22,6 @@
 namespace nuffo {
 
 class Context;
-class TestPanel;
 
 // Where an adapter looks for its native side, once, when it is loaded.
 enum class PluginRule {
@@ -166,10 +166,12 @@ struct AdNetwork {
     UnitOp load_banner{}, show_banner{}, hide_banner{}, destroy_banner{};
     Banners banners{};
     Call interstitial_query{};  // for the test panel
+    Call video_query{};         // of a skippable video, for the test panel
     bool system_events = true;
     bool destroys_banner_on_exit = false;
     bool clears_flag_on_rewarded_show = false;
     Statuses statuses = Statuses::standard();
+    PanelSpec panel{};
 };
 
 // The nineteen networks.
@@ -200,6 +202,7 @@ public:
     void destroy_banner(const AdHook& hook) override;
     void on_system_event(SystemEvent::Type type) override;
     Group& test(Group& parent, Vec2 at) override;
+    bool banners_on() const;
 
     // The SDK record's way in.
     void on_ads_request(const SdkEvent& event);
@@ -241,8 +244,11 @@ protected:
     virtual bool on_record(const SdkEvent&) { return false; }
     virtual void on_status(const StatusRow&) {}
     virtual void on_system(SystemEvent::Type) {}
-    // The panel's buttons; the default drives each operation that the network offers.
-    virtual void fill_panel(TestPanel& panel);
+    void add_button(TestPanel& panel, const PanelRow& row, const TestRecords& records);
+    // A button of the panel that only this network has.
+    virtual void own_button(TestPanel&, const PanelRow&, const TestRecords&) {}
+    // The answer of a panel's query: traced, and told as an info_event where the row says so.
+    void answer(const PanelRow& row, std::string_view key, bool ready) const;
 
     bool rewarded_video_preloaded = false;
     std::optional<bool> restrict_device_id{};
@@ -255,7 +261,8 @@ private:
     std::unique_ptr<AdPlugin> bridge_;
     std::string tag_{};
     bool initialized_ = false;
-    bool hears_plugin_ = false;  // for a plugin that calls the adapter itself
+    bool hears_plugin_ = false;       // for a plugin that calls the adapter itself
+    std::string panel_edge_ = "top";  // of the banners that the test panel shows
     Handle listener_;
 };
 

@@ -299,18 +299,15 @@ bool NetworkAdapter::is_rewarded_video_ready(const AdHook& hook) {
     return ready;
 }
 
-namespace {
-
-bool banners_on(const AdNetwork& network, const Settings& settings) {
-    if (network.banners.switched_by_mediation && !settings.ironsource_mediation) return false;
-    return !(network.banners.switched_by_setting && settings.banners_disabled);
+bool NetworkAdapter::banners_on() const {
+    const Settings& settings = context_.settings;
+    if (network_.banners.switched_by_mediation && !settings.ironsource_mediation) return false;
+    return !(network_.banners.switched_by_setting && settings.banners_disabled);
 }
-
-}  // namespace
 
 void NetworkAdapter::load_banner(const AdHook& hook) {
     if (!offers(AdOperation::load_banner)) refuse(AdOperation::load_banner);
-    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    if (!banners_on()) return trace("banners disabled");
     const UnitOp& op = network_.load_banner;
     if (network_.banners.missing_traced && has_ids(op.needs, ids_of(hook)) &&
         !(plugin_ && plugin_->has(op.call.function))) {
@@ -324,7 +321,7 @@ void NetworkAdapter::load_banner(const AdHook& hook) {
 void NetworkAdapter::show_banner(const AdHook* hook) {
     if (!offers(AdOperation::show_banner)) refuse(AdOperation::show_banner);
     trace("show_banner");
-    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    if (!banners_on()) return trace("banners disabled");
     const UnitOp& op = network_.show_banner;
     if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
     make(op.call, hook ? ids_of(*hook) : Ids{});
@@ -333,7 +330,7 @@ void NetworkAdapter::show_banner(const AdHook* hook) {
 void NetworkAdapter::hide_banner(const AdHook& hook) {
     if (!offers(AdOperation::hide_banner)) refuse(AdOperation::hide_banner);
     trace("hide_banner");
-    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    if (!banners_on()) return trace("banners disabled");
     const UnitOp& op = network_.hide_banner;
     if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
     make(op.call, ids_of(hook));
@@ -342,7 +339,7 @@ void NetworkAdapter::hide_banner(const AdHook& hook) {
 void NetworkAdapter::destroy_banner(const AdHook& hook) {
     if (!offers(AdOperation::destroy_banner)) refuse(AdOperation::destroy_banner);
     trace("destroy_banner");
-    if (!banners_on(network_, context_.settings)) return trace("banners disabled");
+    if (!banners_on()) return trace("banners disabled");
     make(network_.destroy_banner.call, ids_of(hook));
 }
 
@@ -388,9 +385,96 @@ void NetworkAdapter::raise(Generic event, AdAction action, bool success, std::st
 
 Group& NetworkAdapter::test(Group& parent, Vec2 at) {
     trace("Generate test buttons");
-    TestPanel panel(parent, at);
-    fill_panel(panel);
+    const PanelSpec& spec = network_.panel;
+    TestPanel panel(parent, at, spec.first);
+    const TestRecords records(context_, network_.provider);
+    if (spec.dumps_records) trace("test params: " + to_text(records.entry()));
+    for (const PanelRow& row : spec.rows) {
+        const bool shown = [&] {
+            switch (row.shown) {
+                case PanelRow::Shown::always: return true;
+                case PanelRow::Shown::with_banners: return banners_on();
+                case PanelRow::Shown::with_record: return records.has(row.record);
+                case PanelRow::Shown::where_defined: return has(row.call);
+                case PanelRow::Shown::max_on: return context_.settings.applovin_max;
+                case PanelRow::Shown::max_off: return !context_.settings.applovin_max;
+            }
+            return true;
+        }();
+        if (!shown) continue;
+        panel.gap(row.gap);
+        add_button(panel, row, records);
+    }
     return panel.group();
+}
+
+void NetworkAdapter::add_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) {
+    AdHook hook = records.hook(row.record);
+    if (row.banner_size) hook.banner_size = row.banner_size;
+    if (row.banner_width) hook.banner_width = row.banner_width;
+    if (row.banner_height) hook.banner_height = row.banner_height;
+    if (row.y_align) hook.y_align = row.y_align;
+    const auto on = [&](auto action) { panel.button(row.label, std::move(action), row.width); };
+    switch (row.op) {
+        case PanelOp::init: return on([this, params = records.init_params(row.record)] { init(params); });
+        case PanelOp::load_interstitial: return on([this, hook] { load_interstitial(hook); });
+        case PanelOp::show_interstitial: return on([this, hook] { show_interstitial(hook); });
+        case PanelOp::interstitial_ready:
+            return on([this, row, hook] {
+                answer(row, "interstitial_ready", ask(network_.interstitial_query, {}, ids_of(hook)));
+            });
+        case PanelOp::load_video: return on([this, hook] { load_video(hook); });
+        case PanelOp::show_video: return on([this, hook] { show_video(hook); });
+        case PanelOp::video_ready:
+            return on([this, row, hook] { answer(row, "video_ready", ask(network_.video_query, {}, ids_of(hook))); });
+        case PanelOp::load_rewarded: return on([this, hook] { load_rewarded_video(hook); });
+        case PanelOp::show_rewarded: return on([this, hook] { show_rewarded_video(hook); });
+        case PanelOp::rewarded_ready:
+            return on([this, row, hook] { answer(row, "rewarded_ready", is_rewarded_video_ready(hook)); });
+        case PanelOp::show_banner:
+            return on([this, row, hook]() mutable {
+                if (row.at_panel_edge) hook.y_align = panel_edge_;
+                if (!row.destroys_first) return load_banner(hook);
+                destroy_banner(hook);
+                if (*row.destroys_first == 0ms) return load_banner(hook);
+                after(*row.destroys_first, [this, hook] { load_banner(hook); });
+            });
+        case PanelOp::hide_banner: return on([this, hook] { hide_banner(hook); });
+        case PanelOp::unhide_banner: return on([this] { show_banner(nullptr); });
+        case PanelOp::destroy_banner: return on([this, hook] { destroy_banner(hook); });
+        case PanelOp::banner_edge:
+            panel.toggle("Banner pos: " + panel_edge_, [this] {
+                panel_edge_ = panel_edge_ == "top" ? "bottom" : "top";
+                trace("set banner pos: " + panel_edge_);
+                return "Banner pos: " + panel_edge_;
+            });
+            return;
+        case PanelOp::plugin_call:
+            return on([this, row] {
+                if (!row.says.empty()) trace(row.says);
+                if (!has(row.call)) return;
+                Json arguments = Json::array();
+                if (row.flag) arguments.push_back(*row.flag);
+                if (row.word) arguments.push_back(*row.word);
+                call_plugin(row.call, arguments);
+            });
+        case PanelOp::device_list:
+            return on([this, clears = row.flag == false] {
+                if (!has("set_test_devices")) return;
+                const auto devices = utils_.get_test_devices().value_or(std::vector<std::string>{});
+                call_plugin("set_test_devices", Json::array({clears ? Json::array() : Json(devices)}));
+            });
+        case PanelOp::own: return own_button(panel, row, records);
+    }
+}
+
+void NetworkAdapter::answer(const PanelRow& row, std::string_view key, bool ready) const {
+    if (!row.says.empty()) trace(row.says + text_of(ready));
+    if (row.tells == PanelRow::Tells::no) return;
+    InfoEvent info;
+    info.fields = {{"provider", network_.provider}};
+    info.fields[std::string(key)] = row.tells == PanelRow::Tells::boolean ? Json(ready) : Json(text_of(ready));
+    engine().events().emit(info);
 }
 
 AdPluginProfile plugin_profile(const AdNetwork& network, bool bridge) {
@@ -437,52 +521,6 @@ AdPluginProfile plugin_profile(const AdNetwork& network, bool bridge) {
         }
     }
     return profile;
-}
-
-}  // namespace nuffo
-
-namespace nuffo {
-
-void NetworkAdapter::fill_panel(TestPanel& panel) {
-    const TestRecords records(context_, network_.provider);
-    const AdInitParams init_params =
-        records.init_params(records.has("init_params") ? "init_params" : "interstitial_params");
-    panel.button("Init", [this, init_params] { init(init_params); });
-    if (offers(AdOperation::load_interstitial)) {
-        panel.gap();
-        const AdHook hook = records.hook("interstitial_params");
-        panel.button("Load interstitial", [this, hook] { load_interstitial(hook); });
-        panel.button("Show interstitial", [this, hook] { show_interstitial(hook); });
-        if (!network_.show_interstitial.query.function.empty()) {
-            panel.button("Interstitial ready", [this, hook] {
-                trace(fmt::format("interstitial ready: {}",
-                                  text_of(ask(network_.show_interstitial.query, {}, ids_of(hook)))));
-            });
-        }
-    }
-    if (offers(AdOperation::load_video)) {
-        panel.gap();
-        const AdHook hook = records.hook("video_params");
-        panel.button("Load video", [this, hook] { load_video(hook); });
-        panel.button("Show video", [this, hook] { show_video(hook); });
-    }
-    if (offers(AdOperation::load_rewarded_video)) {
-        panel.gap();
-        const AdHook hook = records.hook("rewarded_video_params");
-        panel.button("Load Rewarded", [this, hook] { load_rewarded_video(hook); });
-        panel.button("Show Rewarded", [this, hook] { show_rewarded_video(hook); });
-        panel.button("Rewarded Ready",
-                     [this, hook] { trace(fmt::format("video ready: {}", text_of(is_rewarded_video_ready(hook)))); });
-    }
-    if (offers(AdOperation::load_banner)) {
-        panel.gap();
-        const AdHook hook = records.hook("banner_params");
-        panel.button("Show banner", [this, hook] { load_banner(hook); });
-        panel.button("Hide banner", [this, hook] { hide_banner(hook); });
-        if (offers(AdOperation::destroy_banner)) {
-            panel.button("Destroy banner", [this, hook] { destroy_banner(hook); });
-        }
-    }
 }
 
 }  // namespace nuffo

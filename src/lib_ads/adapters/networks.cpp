@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "lib_ads/adapters/network.h"
@@ -53,6 +55,97 @@ void with_banner_show_hide(AdNetwork& network, bool missing_traced = false) {
     network.banners.missing_traced = missing_traced;
 }
 
+// The panels' words.
+constexpr auto kI = "interstitial_params";
+constexpr auto kR = "rewarded_video_params";
+constexpr auto kB = "banner_params";
+constexpr auto kV = "video_params";
+using enum PanelOp;
+using Rows = std::vector<PanelRow>;
+
+PanelRow row(std::string label, PanelOp op, std::string record = {}) {
+    return {.label = std::move(label), .op = op, .record = std::move(record)};
+}
+
+// A query button, whose answer is traced after `says`.
+PanelRow query(std::string label, PanelOp op, std::string record, std::string says,
+               PanelRow::Tells tells = PanelRow::Tells::no) {
+    PanelRow made = row(std::move(label), op, std::move(record));
+    made.says = std::move(says);
+    made.tells = tells;
+    return made;
+}
+
+PanelRow plugin_button(std::string label, std::string call, std::optional<bool> flag = {}) {
+    PanelRow made = row(std::move(label), PanelOp::plugin_call);
+    made.call = std::move(call);
+    made.flag = flag;
+    return made;
+}
+
+PanelRow shown(PanelRow made, PanelRow::Shown when) {
+    made.shown = when;
+    return made;
+}
+
+PanelRow after_gap(PanelRow made, double steps) {
+    made.gap = steps;
+    return made;
+}
+
+// A banner of the panel's test record in another size, or at the panel's edge.
+PanelRow banner_button(std::string label, std::optional<std::string> size = {}, std::optional<double> width = {},
+                       std::optional<double> height = {}) {
+    PanelRow made = row(std::move(label), PanelOp::show_banner, kB);
+    made.banner_size = std::move(size);
+    made.banner_width = width;
+    made.banner_height = height;
+    return made;
+}
+
+// The groups of buttons, one step more apart than the buttons of a group, unless a group's first says otherwise.
+PanelSpec panel(std::vector<Rows> groups, double first = 15, double between = 1) {
+    PanelSpec spec{.first = first};
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        for (PanelRow& each : groups[index]) {
+            if (&each == &groups[index].front() && index > 0 && each.gap == 0) each.gap = between;
+            spec.rows.push_back(std::move(each));
+        }
+    }
+    return spec;
+}
+
+Rows rewarded_buttons(std::string ready = "Rewarded Ready", std::string record = kR,
+                      PanelRow::Tells tells = PanelRow::Tells::no) {
+    return {row("Load Rewarded", load_rewarded, record), row("Show Rewarded", show_rewarded, record),
+            query(std::move(ready), rewarded_ready, record, "video ready: ", tells)};
+}
+
+Rows banner_show_hide(std::string record = kB) {
+    return {row("Show banner", show_banner, std::move(record)), row("Hide banner", hide_banner)};
+}
+
+// The block of ironSource's and Huawei's panels: an edge to choose, five sizes, and the banner's hide and return.
+Rows banner_block(double first_gap, double width_of_custom, double height_of_custom) {
+    Rows rows = {after_gap(row("Banner pos", banner_edge), first_gap),
+                 after_gap(banner_button("Show banner"), 0.25),
+                 banner_button("Show banner LARGE", "LARGE"),
+                 banner_button("Show banner RECT", "RECTANGLE"),
+                 banner_button("Show banner SMART", "SMART"),
+                 banner_button("Show banner CUSTOM", "CUSTOM", width_of_custom, height_of_custom),
+                 after_gap(row("Hide banner", hide_banner), 0.25),
+                 row("Unhide banner", unhide_banner),
+                 row("Destroy banner", destroy_banner)};
+    for (PanelRow& each : rows) {
+        each.shown = PanelRow::Shown::with_banners;
+        if (each.op == show_banner) {
+            each.at_panel_edge = true;
+            each.destroys_first = 100ms;
+        }
+    }
+    return rows;
+}
+
 StatusRow step_only(std::string type, std::string status, std::string step) {
     return {.type = std::move(type), .status = std::move(status), .step = std::move(step)};
 }
@@ -73,6 +166,12 @@ AdNetwork adcolony() {
                                      .only({kInterstitial, kRewarded})
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "closed"));
+    network.panel =
+        panel({{row("Init", init, "init_params")},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial),
+                query("Interstitial ready", interstitial_ready, kI, "Interstitial ready: ")},
+               rewarded_buttons(),
+               {row("Test mode ON", own), row("Test mode OFF", own)}});
     return network;
 }
 
@@ -126,6 +225,34 @@ AdNetwork admob() {
             .add({.type = "native_ad", .status = "closed", .event = Generic::native_ad, .action = AdAction::closed})
             .add(
                 {.type = "native_ad", .status = "opened", .event = Generic::native_ad, .action = AdAction::displayed}));
+    const auto admob_banner = [](std::string size, std::optional<double> width = {},
+                                 std::optional<double> height = {}) {
+        PanelRow made = banner_button(fmt::format("Show banner ({})", size), size, width, height);
+        made.width = 250;
+        return made;
+    };
+    Rows banners = {banner_button("Show banner top"), banner_button("Show banner bot")};
+    banners.back().y_align = "bottom";
+    for (const char* size :
+         {"BANNER", "LARGE_BANNER", "MEDIUM_RECTANGLE", "FULL_BANNER", "LEADERBOARD", "SMART_BANNER"}) {
+        banners.push_back(admob_banner(size));
+    }
+    banners.push_back(admob_banner("CUSTOM", 300, 40));
+    banners.push_back(admob_banner("FLUID"));
+    banners.push_back(admob_banner("CALCULATED"));
+    for (PanelRow& each : banners) each.destroys_first = 0ms;
+    PanelRow clear = row("Clear Test Devices", device_list);
+    clear.flag = false;
+    network.panel =
+        panel({{row("Init", init, kI)},
+               banners,
+               {row("Hide banner", hide_banner), row("Destroy banner", destroy_banner), row("Banner info", own),
+                row("Banner sticker", own)},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial),
+                query("Interstitial ready", interstitial_ready, kI, "Interstitial ready: ")},
+               rewarded_buttons(),
+               {row("Set Test Devices", device_list), plugin_button("List Test Devices", "list_test_devices"), clear},
+               {row("Ad Inspector", own)}});
     return network;
 }
 
@@ -150,6 +277,16 @@ AdNetwork applovin() {
                       .rename(kRewarded, "opened", "show_video_started")
                       .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled")
                       .drop(kRewarded, "closed"));
+    constexpr auto kText = PanelRow::Tells::text;
+    network.panel =
+        panel({{row("Init", init)},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial, kI),
+                query("is Interstitial Ready", interstitial_ready, kI, "interstitial ready: ", kText)},
+               {shown(row("Load interstitial NO zone", load_interstitial), PanelRow::Shown::max_off)},
+               rewarded_buttons("is Rewarded Ready", kR, kText),
+               {shown(row("Load Rewarded NO zone", load_rewarded), PanelRow::Shown::max_off)},
+               {shown(plugin_button("Mediation Debugger", "show_mediation_debugger"), PanelRow::Shown::max_on)}},
+              0);
     return network;
 }
 
@@ -206,6 +343,13 @@ AdNetwork appodeal() {
               .success = true,
               .step = "rewarded_finished"});
     network.statuses = std::move(statuses);
+    network.panel = panel({{row("Init", init, "init_params")},
+                           {row("Load banner", show_banner), row("Show banner", unhide_banner),
+                            row("Hide banner", hide_banner), row("Banner ready", own)},
+                           {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial),
+                            query("Interstitial ready", interstitial_ready, "", "interstitial ready: ")},
+                           {row("Load rewarded", load_rewarded), row("Show rewarded", show_rewarded),
+                            row("Rewarded ready", rewarded_ready)}});
     return network;
 }
 
@@ -230,6 +374,14 @@ AdNetwork avocarrot() {
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "show_video_error")
                                      .drop(kRewarded, "closed"));
+    PanelRow clear = row("Clear Test Devices", device_list);
+    clear.flag = false;
+    network.panel =
+        panel({{row("Init", init, kI)},
+               banner_show_hide(),
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial)},
+               rewarded_buttons(),
+               {row("Set Test Devices", device_list), plugin_button("List Test Devices", "list_test_devices"), clear}});
     return network;
 }
 
@@ -256,6 +408,11 @@ AdNetwork chartboost() {
                                      .without_info()
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "closed"));
+    network.panel = panel({{row("Init", init, kI)},
+                           {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial)},
+                           {row("Load Rewarded", load_rewarded), row("Show Rewarded", show_rewarded),
+                            query("Rewarded Ready", rewarded_ready, "", "video ready: ")},
+                           {row("SDK logging", own)}});
     return network;
 }
 
@@ -296,6 +453,11 @@ AdNetwork fyber() {
                                      .drop(kRewarded, "closed")
                                      .drop(kRewarded, "clicked")
                                      .rewarded_flag());
+    network.panel = panel({{row("Init", init, "init_params")},
+                           {row("Show banner", show_banner), row("Hide banner", hide_banner)},
+                           {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial)},
+                           {row("Load rewarded", load_rewarded), row("Show rewarded", show_rewarded),
+                            query("Rewarded ready", rewarded_ready, "", "Rewarded ready: ")}});
     return network;
 }
 
@@ -328,6 +490,29 @@ AdNetwork huawei() {
                       .rename(kRewarded, "opened", "show_video_started")
                       .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled")
                       .drop(kRewarded, "closed"));
+    constexpr auto kTold = PanelRow::Tells::boolean;
+    Rows ratings;
+    for (const char* rating : {"W", "PI", "J", "A"}) {
+        PanelRow made = plugin_button(fmt::format("Set Content {}", rating), "set_content_rating");
+        made.word = rating;
+        made.says = fmt::format("Set ad content rating: {}", rating);
+        ratings.push_back(std::move(made));
+    }
+    ratings.front().gap = 1;
+    PanelRow clear = plugin_button("Clear Content Rating", "set_content_rating");
+    clear.says = "Set ad content rating: UNKNOWN";
+    ratings.push_back(clear);
+    Rows rows = {row("Init", init)};
+    std::ranges::move(banner_block(0.5, 320, 50), std::back_inserter(rows));
+    std::ranges::move(Rows{after_gap(row("Load interstitial image", load_interstitial, "interstitial_params_i"), 0.5),
+                           row("Load interstitial video", load_interstitial, "interstitial_params_v"),
+                           row("Show interstitial", show_interstitial),
+                           query("is Interstitial Ready", interstitial_ready, "", "interstitial ready: ", kTold),
+                           after_gap(row("Load Rewarded", load_rewarded, kR), 0.5), row("Show Rewarded", show_rewarded),
+                           query("is Rewarded Ready", rewarded_ready, "", "", kTold)},
+                      std::back_inserter(rows));
+    std::ranges::move(ratings, std::back_inserter(rows));
+    network.panel = {.first = 0, .rows = std::move(rows)};
     return network;
 }
 
@@ -346,6 +531,23 @@ AdNetwork inmobi() {
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {pid}), {pid});
     network.statuses =
         std::move(Statuses::standard().rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
+    Rows second_interstitial = {
+        row("Load interstitial 2", load_interstitial, "interstitial_params_2"),
+        row("Show interstitial 2", show_interstitial, "interstitial_params_2"),
+        query("Interstitial ready 2", interstitial_ready, "interstitial_params_2", "interstitial ready: ")};
+    Rows second_rewarded = rewarded_buttons("Rewarded Ready 2", "rewarded_video_params_2");
+    second_rewarded[0].label = "Load Rewarded 2";
+    second_rewarded[1].label = "Show Rewarded 2";
+    for (Rows* rows : {&second_interstitial, &second_rewarded}) {
+        for (PanelRow& each : *rows) each.shown = PanelRow::Shown::with_record;
+    }
+    network.panel =
+        panel({{row("Init", init, kI)},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial, kI),
+                query("Interstitial ready", interstitial_ready, kI, "interstitial ready: ")},
+               second_interstitial,
+               rewarded_buttons(),
+               second_rewarded});
     return network;
 }
 
@@ -368,6 +570,18 @@ AdNetwork ironsource() {
     network.hide_banner = banner(where_defined("hide_banner"));
     network.destroy_banner = banner(where_defined("destroy_banner"));
     network.banners = {.switched_by_mediation = true, .switched_by_setting = true};
+    constexpr auto kText = PanelRow::Tells::text;
+    Rows rows =
+        panel({{row("Init", init, kI)},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial, kI),
+                query("Interstitial Ready", interstitial_ready, kI, "interstitial ready: ", kText)},
+               rewarded_buttons("Rewarded Ready", kR, kText),
+               {plugin_button("Check integration", "check_integration"), row("IS Test Suite", own)},
+               {row("Demand only", own)}})
+            .rows;
+    std::ranges::move(banner_block(1, 400, 40), std::back_inserter(rows));
+    rows.push_back(shown(row("Banner sticker", own), PanelRow::Shown::with_banners));
+    network.panel = {.rows = std::move(rows)};
     return network;
 }
 
@@ -397,7 +611,7 @@ AdNetwork kidoz() {
                                       .drop(kRewarded, "clicked")
                                       .rename(kBanner, "noads", "failed")
                                       .drop(kBanner, "clicked"));
-    const auto panel = [](std::string status, AdAction action, bool success, std::string step) {
+    const auto panel_view = [](std::string status, AdAction action, bool success, std::string step) {
         return StatusRow{.type = "panelView",
                          .status = std::move(status),
                          .event = Generic::panel,
@@ -405,11 +619,17 @@ AdNetwork kidoz() {
                          .success = success,
                          .step = std::move(step)};
     };
-    statuses.add(panel("loaded", AdAction::preload, true, "panel_loaded"))
-        .add(panel("failed", AdAction::preload, false, "panel_noads"))
-        .add(panel("displayed", AdAction::displayed, false, "panel_displayed"))
-        .add(panel("closed", AdAction::closed, false, "panel_closed"));
+    statuses.add(panel_view("loaded", AdAction::preload, true, "panel_loaded"))
+        .add(panel_view("failed", AdAction::preload, false, "panel_noads"))
+        .add(panel_view("displayed", AdAction::displayed, false, "panel_displayed"))
+        .add(panel_view("closed", AdAction::closed, false, "panel_closed"));
     network.statuses = std::move(statuses);
+    network.panel = panel({{row("Kidoz Init", init, "init_params")},
+                           {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial),
+                            query("Interstitial ready", interstitial_ready, "", "interstitial ready: ")},
+                           {row("Load Rewarded", load_rewarded), row("Show Rewarded", show_rewarded),
+                            row("is Rewarded Ready", rewarded_ready)}},
+                          15, 0.5);
     return network;
 }
 
@@ -430,6 +650,15 @@ AdNetwork mobvista() {
                                      .only({kInterstitial, kRewarded})
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "closed"));
+    network.video_query = plugin("is_skippable_video_loaded");
+    network.panel =
+        panel({{row("Init", init, kI)},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial),
+                query("Interstitial Ready", interstitial_ready, kI, "interstitial ready: ")},
+               {row("Load Video", load_video, kV), row("Show Video", show_video, kV),
+                query("Video Ready", video_ready, kV, "skippable video ready: ")},
+               rewarded_buttons()});
+    network.panel.dumps_records = true;
     return network;
 }
 
@@ -449,6 +678,11 @@ AdNetwork mytarget() {
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "closed")
                                      .rewarded_flag());
+    network.panel =
+        panel({{row("Init", init)},
+               banner_show_hide(),
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial)},
+               rewarded_buttons()});
     return network;
 }
 
@@ -469,6 +703,11 @@ AdNetwork onemobile() {
     network.load_banner = load(plugin("load_banner", {pid, sid, top_or_y, small_size}), {pid, sid}, "banner_load");
     with_banner_show_hide(network);
     network.statuses = std::move(Statuses::standard().only({kInterstitial, kBanner}));
+    network.panel =
+        panel({{row("Init", init, kI)},
+               banner_show_hide(),
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial)}});
+    network.panel.dumps_records = true;
     return network;
 }
 
@@ -491,6 +730,13 @@ AdNetwork smaato() {
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "closed")
                                      .rewarded_flag());
+    network.panel =
+        panel({{row("Init", init, kI)},
+               banner_show_hide(),
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial)},
+               {row("Load video", load_video, kV), row("Show video", show_video)},
+               rewarded_buttons()});
+    network.panel.dumps_records = true;
     return network;
 }
 
@@ -509,6 +755,11 @@ AdNetwork startapp() {
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
     network.statuses =
         std::move(Statuses::standard().rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
+    network.panel = panel({{row("Init", init, "init_params")},
+                           banner_show_hide(""),
+                           {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial),
+                            query("Interstitial ready", interstitial_ready, "", "interstitial ready: ")},
+                           rewarded_buttons("Rewarded Ready", "")});
     return network;
 }
 
@@ -544,6 +795,22 @@ AdNetwork superawesome() {
                                      .rename(kInterstitial, "opened", "displayed")
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "show_video_aborted"));
+    network.video_query = plugin("is_skippable_video_loaded", {pid});
+    Rows rewarded = rewarded_buttons("Rewarded ready");
+    rewarded[0].label = "Load rewarded";
+    rewarded[1].label = "Show rewarded";
+    network.panel = panel(
+        {{row("Init", init, kI)},
+         {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial, kI),
+          query("Interstitial ready", interstitial_ready, kI, "interstitial ready: ")},
+         {row("Load video", load_video, kV), row("Show video", show_video, kV),
+          query("Video ready", video_ready, kV, "video ready: ")},
+         rewarded,
+         {plugin_button("Parental gate on", "set_parental_gate_mode", true),
+          plugin_button("Parental gate off", "set_parental_gate_mode", false)},
+         {plugin_button("Test mode on", "set_test_mode", true), plugin_button("Test mode off", "set_test_mode", false)},
+         {plugin_button("Check webview", "check_webview"), row("Enable webview chk", own)}},
+        0);
     return network;
 }
 
@@ -576,6 +843,13 @@ AdNetwork unityads() {
                                      .drop(kRewarded, "show_video_error")
                                      .drop(kRewarded, "closed")
                                      .drop(kRewarded, "clicked"));
+    network.video_query = plugin("is_skippable_video_loaded", {sid});
+    network.panel = panel({{row("Init", init, kV)},
+                           {row("Load video", load_video, kV), row("Show video", show_video, kV),
+                            query("is Video Ready", video_ready, kV, "video ready: ")},
+                           {row("Load Rewarded", load_rewarded, kR), row("Show Rewarded", show_rewarded, kR),
+                            row("is Rewarded Ready", rewarded_ready, kR)},
+                           {row("Enable API debug", own)}});
     return network;
 }
 
@@ -597,6 +871,20 @@ AdNetwork vungle() {
                                      .only({kInterstitial, kRewarded})
                                      .rename(kRewarded, "opened", "show_video_started")
                                      .drop(kRewarded, "closed"));
+    PanelRow logging = shown(row("Logging toggle", own), PanelRow::Shown::where_defined);
+    logging.call = "SetSDKLogging";
+    PanelRow status = shown(row("Get GDPR Status", own), PanelRow::Shown::where_defined);
+    status.call = "get_gdpr_status";
+    PanelRow flip = shown(row("GDPR Status Toggle", own), PanelRow::Shown::where_defined);
+    flip.call = "set_gdpr_status";
+    network.panel =
+        panel({{row("Init", own), row("Init - restrict ID", own)},
+               {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial, kI),
+                query("Interstitial ready", interstitial_ready, kI, "interstitial ready: ")},
+               rewarded_buttons(),
+               {logging},
+               {status, flip}},
+              0);
     return network;
 }
 

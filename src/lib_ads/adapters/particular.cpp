@@ -81,18 +81,32 @@ void Huawei::load_banner(const AdHook& hook) {
     NetworkAdapter::load_banner(with_test_id(hook, context().settings.huawei_test_id_banner, "banner"));
 }
 
-void Huawei::fill_panel(TestPanel& panel) {
-    NetworkAdapter::fill_panel(panel);
-    panel.gap();
-    for (const char* rating : {"W", "PI", "J", "A"}) {
-        panel.button(fmt::format("Set Content {}", rating), [this, rating] {
-            trace(fmt::format("Set ad content rating: {}", rating));
-            call_plugin("set_content_rating", Json::array({rating}));
-        });
-    }
-    panel.button("Clear Content Rating", [this] {
-        trace("Set ad content rating: UNKNOWN");
-        call_plugin("set_content_rating");
+void AdColony::own_button(TestPanel& panel, const PanelRow& row, const TestRecords&) {
+    panel.button(row.label, [this, on = row.label.ends_with("ON")] { set_test_mode(on); });
+}
+
+void Chartboost::own_button(TestPanel& panel, const PanelRow& row, const TestRecords&) {
+    panel.button(row.label, [this] {
+        sdk_logging_ = !sdk_logging_;
+        if (plugin()) call_plugin("SetSDKLogging", {sdk_logging_});
+    });
+}
+
+void UnityAds::own_button(TestPanel& panel, const PanelRow&, const TestRecords&) {
+    // The label names the next change.
+    panel.toggle("Enable API debug", [this] {
+        api_debug_ = !api_debug_;
+        trace(fmt::format("set API debug (wont work if global debug is off): {}", api_debug_ ? "true" : "false"));
+        if (plugin()) call_plugin("SetDebugMode", {context().settings.debug, api_debug_});
+        return api_debug_ ? "Disable API debug" : "Enable API debug";
+    });
+}
+
+void SuperAwesome::own_button(TestPanel& panel, const PanelRow&, const TestRecords&) {
+    panel.toggle("Enable webview chk", [this] {
+        webview_check_ = !webview_check_;
+        if (has("set_webview_check")) call_plugin("set_webview_check", {webview_check_});
+        return webview_check_ ? "Disable webview chk" : "Enable webview chk";
     });
 }
 

@@ -13,12 +13,17 @@ namespace nuffo {
 class IronSource final : public NetworkAdapter {
 public:
     IronSource(Context& context, AdUtils& utils, const AdNetwork& network);
+    ~IronSource() override;
     void init(const AdInitParams& params) override;
+    // Readies the SDK's own test suite, in a debug build or when forced, with the setting `ironsource_test_suite`;
+    // its button stands at the foot of the screen. Null otherwise.
+    StockButton* load_test_suite(bool force = false);
 
 private:
     void set_sticker();
     void on_impression(const SdkEvent& event);
-    void fill_panel(TestPanel& panel) override;
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
+    void launch_test_suite();
     std::string sticker_label() const;
 
     const bool mediation_;
@@ -28,6 +33,7 @@ private:
     const bool listens_to_impressions_;
     const int banner_sticker_image_;
     bool auto_banner_sticker_;
+    Weak<StockButton> test_suite_button_;
 };
 
 // The plugin on the phones, the bridge on "windows", where readiness is learnt from the news; and native adverts.
@@ -45,11 +51,14 @@ public:
     // Their news comes as a native_ad_event, which nothing in the game hears.
     void load_native_ad(const AdHook& hook);
     void show_native_ad();
+    // A button in `group` at `at` that opens the SDK's ad inspector, in a debug build or when forced; null otherwise.
+    StockButton* generate_ad_inspector_button(Group& group, Vec2 at, bool force = false);
 
 private:
     void after_init(const AdInitParams& params) override;
     void on_system(SystemEvent::Type type) override;
-    void fill_panel(TestPanel& panel) override;
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
+    void open_ad_inspector();
     void set_sticker();
 
     const int banner_sticker_image_;
@@ -70,9 +79,10 @@ public:
 private:
     bool on_record(const SdkEvent& event) override;
     void on_system(SystemEvent::Type type) override;
-    void fill_panel(TestPanel& panel) override;
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
 
     std::map<std::string, Handle> checks_;
+    bool logging_enabled_ = false;
 };
 
 // The plugin keeps adverts loaded by itself, so a load answers before it returns.
@@ -88,7 +98,7 @@ public:
 
 private:
     bool is_loaded(const std::string& type, const AdHook* hook = nullptr);
-    void fill_panel(TestPanel& panel) override;
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
 };
 
 // Zones may come as one text, and the SDK's own start sets its test mode.
@@ -101,6 +111,7 @@ public:
 
 private:
     bool on_record(const SdkEvent& event) override;
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
 };
 
 // Without rewarded videos in its plugin it answers a rewarded load itself; on "windows" the bridge hears the app
@@ -113,6 +124,9 @@ public:
 
 private:
     void on_system(SystemEvent::Type type) override;
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
+
+    bool sdk_logging_ = false;
 };
 
 // Debug builds of the "huawei" target load the vendor's test slots in place of the configured ones.
@@ -126,9 +140,30 @@ public:
 
 private:
     AdHook with_test_id(const AdHook& hook, const std::string& id, std::string_view unit);
-    void fill_panel(TestPanel& panel) override;
 
     int test_pid_index_ = 0;
+};
+
+// The panel turns the SDK's own debugging on and off.
+class UnityAds final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+private:
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
+
+    bool api_debug_ = false;
+};
+
+// The panel turns the SDK's check of the web view on and off.
+class SuperAwesome final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+private:
+    void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
+
+    bool webview_check_ = false;
 };
 
 }  // namespace nuffo

@@ -7,7 +7,9 @@
 
 #include "foundation/context.h"
 #include "lib_ads/ad_events.h"
+#include "lib_ads/ad_library.h"
 #include "lib_ads/lib_ads_utils.h"
+#include "lib_ads/mediated_adverts.h"
 
 namespace nuffo {
 namespace {
@@ -32,14 +34,31 @@ bool& ready_flag(AdUtils& utils, AdUnit unit) {
     }
 }
 
+// The answer to a load, two seconds later. A rewarded one goes to the game as well as to the library.
+void preload(Owner& owner, AdUtils& utils, AdUnit unit, bool success, const std::string& provider) {
+    owner.after(kPreloadDelay, [&owner, &utils, unit, success, provider] {
+        ready_flag(utils, unit) = success;
+        const AdEvent answer{.provider = provider, .action = AdAction::preload, .success = success};
+        EventBus& events = owner.engine().events();
+        if (unit == AdUnit::rewarded_video) {
+            events.emit(RewardedVideoEvent{.action = AdAction::preload, .success = success});
+            events.emit(answer, kVideoEvent);
+        } else {
+            events.emit(answer, kInterstitialEvent);
+        }
+    });
+}
+
 // A full-screen test advert: its kind as a title, the network under it, and shapes in random colours that
 // stand still on an interstitial and bloom on a video, whose countdown ends it.
 class TestCreative final : public Group {
 public:
-    TestCreative(Group& parent, Context& context, AdUtils& utils, AdUnit unit, std::string provider)
+    // `answerer` answers the loads that follow the end, and must outlive the creative.
+    TestCreative(Group& parent, Context& context, AdUtils& utils, Owner& answerer, AdUnit unit, std::string provider)
         : Group(parent, parent.engine().screen().whole.centre()),
           context_(context),
           utils_(utils),
+          answerer_(answerer),
           unit_(unit),
           size_(engine().screen().whole.size()),
           background_(add_rect(size_, {}, random_color(engine().random()))),
@@ -141,19 +160,32 @@ private:
         after(duration * 2, [&spot] { spot.destroy(); });
     }
 
+    // With the switch on, the end goes to the game itself, and the next advert is ready 2 s later.
     void finish(bool success) {
         if (finished_) return;
         finished_ = true;
+        EventBus& events = engine().events();
+        const bool switched_on = utils_.simulated.switched_on;
         if (unit_ == AdUnit::rewarded_video) {
-            engine().events().emit(AdEvent{.action = AdAction::playback_ended, .success = success}, kVideoEvent);
+            if (switched_on) {
+                events.emit(RewardedVideoEvent{.action = AdAction::playback_ended, .success = success});
+                preload(answerer_, utils_, AdUnit::rewarded_video, true, {});
+            } else {
+                events.emit(AdEvent{.action = AdAction::playback_ended, .success = success}, kVideoEvent);
+            }
         } else {
-            engine().events().emit(AdEvent{.action = AdAction::closed}, kInterstitialEvent);
+            events.emit(AdEvent{.action = AdAction::closed}, kInterstitialEvent);
+            if (switched_on) {
+                events.emit(InterstitialCloseEvent{});
+                preload(answerer_, utils_, AdUnit::interstitial, true, {});
+            }
         }
         destroy();
     }
 
     Context& context_;
     AdUtils& utils_;
+    Owner& answerer_;
     AdUnit unit_;
     Vec2 size_;
     Shape& background_;
@@ -183,29 +215,20 @@ void SimulatedAdapter::init(const AdInitParams&) {
     log_step("init");
 }
 
-void SimulatedAdapter::preload(AdUnit unit, bool success) {
-    after(kPreloadDelay, [this, unit, success] {
-        ready_flag(utils_, unit) = success;
-        const AdEvent answer{.provider = provider_, .action = AdAction::preload, .success = success};
-        if (unit == AdUnit::rewarded_video) {
-            engine().events().emit(RewardedVideoEvent{.action = AdAction::preload, .success = success});
-            engine().events().emit(answer, kVideoEvent);
-        } else {
-            engine().events().emit(answer, kInterstitialEvent);
-        }
-    });
-}
-
 void SimulatedAdapter::load_interstitial(const AdHook&) {
-    preload(AdUnit::interstitial, engine().random().integer(1, 100) <= kFillPercent);
+    preload(*this, utils_, AdUnit::interstitial, engine().random().integer(1, 100) <= kFillPercent, provider_);
 }
 
-void SimulatedAdapter::load_video(const AdHook&) { preload(AdUnit::interstitial_video, true); }
+void SimulatedAdapter::load_video(const AdHook&) {
+    preload(*this, utils_, AdUnit::interstitial_video, true, provider_);
+}
 
-void SimulatedAdapter::load_rewarded_video(const AdHook&) { preload(AdUnit::rewarded_video, true); }
+void SimulatedAdapter::load_rewarded_video(const AdHook&) {
+    preload(*this, utils_, AdUnit::rewarded_video, true, provider_);
+}
 
 void SimulatedAdapter::open_creative(AdUnit unit) {
-    engine().stage().add<TestCreative>(context_, utils_, unit, provider_);
+    engine().stage().add<TestCreative>(context_, utils_, *this, unit, provider_);
 }
 
 void SimulatedAdapter::show_interstitial(const AdHook&) {
@@ -245,6 +268,40 @@ void SimulatedAdapter::hide_banner(const AdHook& hook) { destroy_banner(hook); }
 void SimulatedAdapter::destroy_banner(const AdHook&) {
     if (banner_) banner_->destroy();
     banner_ = {};
+}
+
+bool load_simulated_ads(Context& context, bool force, bool on) {
+    if (!context.settings.debug) {
+        fmt::print(stderr, "SIMULATED ADS NOT ALLOWED IN PRODUCTION MODE\n");
+        return false;
+    }
+    const auto say = [&](std::string_view message) { context.log(kTag, message); };
+    if (!force && !context.engine.system().is_simulator) return say("SIMULATED ADS DISABLED"), true;
+    auto* adverts = dynamic_cast<MediatedAdverts*>(context.adverts.get());
+    AdLibrary* library = adverts ? adverts->library() : nullptr;
+    if (!library) return say("lib_ads not found"), true;
+    AdUtils& utils = library->utils;
+    if (!on) {
+        if (!library->video_stand_in) return say("simulated ads not loaded"), true;
+        say("restore lib_ads.is_video_ready()");
+        say("restore lib_ads.ad_unit_enabled()");
+        say("restore lib_ads.show_video()");
+        library->video_stand_in.reset();
+        utils.simulated.switched_on = false;
+        return true;
+    }
+    if (library->video_stand_in) return say("simulated ads already loaded"), true;
+    utils.simulated.rewarded_video = false;
+    utils.simulated.interstitial = false;
+    library->video_stand_in = AdLibrary::VideoStandIn{.ready = [&utils] { return utils.simulated.rewarded_video; },
+                                                      .show =
+                                                          [&context, &utils, library] {
+                                                              context.engine.stage().add<TestCreative>(
+                                                                  context, utils, *library, AdUnit::rewarded_video, "");
+                                                          }};
+    utils.simulated.switched_on = true;
+    preload(*library, utils, AdUnit::rewarded_video, true, {});
+    return true;
 }
 
 }  // namespace nuffo

@@ -33,7 +33,6 @@ public:
     void destroy_banner(const AdHook& hook) override;
 
 private:
-    void preload(AdUnit unit, bool success);
     void open_creative(AdUnit unit);
     void log_step(std::string_view step) const;
 
@@ -42,6 +41,11 @@ private:
     std::string provider_;
     Weak<Group> banner_;
 };
+
+// Makes the ad library's rewarded videos the simulated ones (every unit then counts as enabled), or with `on`
+// false gives the library its own back. A debug build only, running in the simulator unless forced: elsewhere it
+// answers false and changes nothing.
+bool load_simulated_ads(Context& context, bool force = false, bool on = true);
 
 // Closes an open test creative, as its countdown or its close mark would.
 struct DebugCloseCreativeEvent {

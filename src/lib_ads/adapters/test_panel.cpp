@@ -1,8 +1,12 @@
 #include "lib_ads/adapters/test_panel.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/widgets/alert.h"
 #include "foundation/context.h"
+#include "lib_ads/ad_library.h"
 #include "lib_ads/lib_ads_utils.h"
 
 namespace nuffo {
@@ -29,30 +33,47 @@ AdHook parse_hook(const Json& record) {
             .size = text_field(record, "size")};
 }
 
+// The networks whose panels carry test ids of their own, which are settings.
+Json built_in_records(const Settings& settings, std::string_view provider) {
+    if (provider == "appodeal") return {{"init_params", {{"pid", settings.appodeal_test_key}}}};
+    if (provider == "fyber")
+        return {{"init_params", {{"pid", settings.fyber_test_pid}, {"sid", settings.fyber_test_sid}}}};
+    if (provider == "startapp") return {{"init_params", {{"pid", settings.startapp_test_id}}}};
+    if (provider == "avocarrot") {
+        return {{"banner_params", {{"pid", settings.avocarrot_test_banner}, {"yAlign", "top"}, {"size", "small"}}},
+                {"interstitial_params", {{"pid", settings.avocarrot_test_interstitial}}},
+                {"rewarded_video_params", {{"pid", settings.avocarrot_test_rewarded}}}};
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TestPanel::TestPanel(Group& parent, Vec2 at, double first, TestPanelRows rows)
     : group_(parent.add_group(at)),
       view_(group_.add<ScrollView>({.size = {kWidth, group_.engine().screen().whole.bottom - at.y},
                                     .at = {kWidth / 2, (group_.engine().screen().whole.bottom - at.y) / 2}})),
-      y_(first),
+      y_(std::max(first, rows.height / 2 + 1)),  // a first button at the very top would be cut in half
       rows_(rows) {}
 
+StockButton::Params test_button(std::string label, Vec2 at, Vec2 size, Callback action) {
+    return {.size = size,
+            .at = at,
+            .normal = {.fill = kFace, .stroke = kEdge},
+            .pressed = StockButton::Look{.fill = kPressedFace, .stroke = kEdge},
+            .corner_radius = 3,
+            .stroke_width = 1,
+            .label = std::move(label),
+            .label_style = {.font = Font::plain, .size = 12, .color = kBlack},
+            .on_release = std::move(action)};
+}
+
 StockButton& TestPanel::button(std::string label, Callback action, double width) {
-    StockButton& made =
-        view_.content().add<StockButton>({.size = {width, rows_.height},
-                                          .at = {75, y_},
-                                          .normal = {.fill = kFace, .stroke = kEdge},
-                                          .pressed = StockButton::Look{.fill = kPressedFace, .stroke = kEdge},
-                                          .corner_radius = 3,
-                                          .stroke_width = 1,
-                                          .label = std::move(label),
-                                          .label_style = {.font = Font::plain, .size = 12, .color = kBlack},
-                                          .on_release = std::move(action),
-                                          .on_event = [&view = view_](const Touch& touch) {
-                                              if (touch.moved() && std::abs(touch.travel().y) > kDragStartsAt)
-                                                  view.take_touch(touch);
-                                          }});
+    StockButton::Params params = test_button(std::move(label), {75, y_}, {width, rows_.height}, std::move(action));
+    params.on_event = [&view = view_](const Touch& touch) {
+        if (touch.moved() && std::abs(touch.travel().y) > kDragStartsAt) view.take_touch(touch);
+    };
+    StockButton& made = view_.content().add<StockButton>(params);
     view_.set_content_length(y_ + rows_.step);
     y_ += rows_.step;
     return made;
@@ -65,11 +86,26 @@ StockButton& TestPanel::toggle(std::string label, std::function<std::string()> f
     return made;
 }
 
-TestRecords::TestRecords(const Context& context, std::string_view provider) {
-    const Json records = load_table(context.engine.folders().documents / "ads_settings_test.json").value_or(Json());
-    const Json& entry = member(member(records, target_name(context.settings.target_platform)), provider);
-    if (!entry.is_object()) return;
-    for (const auto& [name, record] : entry.items()) records_.emplace(name, parse_hook(record));
+TestRecords::TestRecords(const Context& context, std::string_view provider)
+    : entry_(built_in_records(context.settings, provider)) {
+    if (entry_.is_null()) {
+        const Json records = load_table(context.engine.folders().documents / "ads_settings_test.json").value_or(Json());
+        entry_ = member(member(records, target_name(context.settings.target_platform)), provider);
+    }
+    if (!entry_.is_object()) entry_ = Json::object();
+    for (const auto& [name, record] : entry_.items()) {
+        if (record.is_object()) records_.emplace(name, parse_hook(record));
+    }
+}
+
+std::vector<std::pair<std::string, AdHook>> TestRecords::named(std::string_view list) const {
+    std::vector<std::pair<std::string, AdHook>> found;
+    const Json& records = member(entry_, list);
+    if (!records.is_array()) return found;
+    for (const Json& record : records) {
+        if (record.is_object()) found.emplace_back(text_field(record, "name").value_or(""), parse_hook(record));
+    }
+    return found;
 }
 
 AdHook TestRecords::hook(std::string_view name) const {
@@ -87,6 +123,73 @@ AdInitParams TestRecords::init_params(std::string_view name) const {
 }  // namespace nuffo
 
 namespace nuffo {
+
+constexpr auto kVideoHook = "hookname_1";
+
+Group& library_test_panel(Context& context, AdLibrary& library, Group& parent, Vec2 at) {
+    constexpr double kGroupGap = 10.0 / TestPanel::kStep;  // groups stand 35 apart
+    context.log("LIB_ADS_V2", "Generate test buttons");
+    TestPanel panel(parent, at, 0);
+    AdLibrary* ads = &library;
+    panel.button("Init", [ads] { ads->init(); });
+    panel.gap(kGroupGap);
+    panel.button("Preload interstitial", [ads] { ads->preload_interstitial(); });
+    panel.button("Show interstitial", [ads] { ads->show_interstitial("change_scene"); });
+    panel.button("Interstitial BAD HOOK", [ads] { ads->show_interstitial("i_am_a_bad_hook_name"); });
+    panel.gap(kGroupGap);
+    panel.button("Show banner", [ads] { ads->show_banner(); });
+    panel.button("Hide banner", [ads] { ads->hide_banner(); });
+    panel.button("Show NEXT banner", [ads] { ads->show_banner(true); });
+    const auto keep_label = [ads] { return fmt::format("Keep banner hidden {}", ads->keep_banner_hidden); };
+    panel.toggle(keep_label(), [ads, keep_label] {
+        ads->keep_banner_hidden = !ads->keep_banner_hidden;
+        return keep_label();
+    });
+    panel.button("Vemora banner", [ads] { ads->show_in_house_banner(true); });
+    panel.gap(kGroupGap);
+    panel.button("Show Panel", [ads] { ads->show_panel(); });
+    panel.button("Hide Panel", [ads] { ads->hide_panel(); });
+    panel.gap(kGroupGap);
+    panel.button("Load video", [ads] { ads->preload_video(); });
+    Weak<StockButton> video = panel.button("Video not available", [ads] {
+        if (ads->check_is_video_ready(kVideoHook).first) ads->show_video();
+    });
+    panel.button("Is video ready", [&context, ads] {
+        context.log("LIB_ADS_V2", fmt::format("VIDEO READY: {}", ads->is_video_ready(kVideoHook, true).first));
+    });
+    panel.gap(kGroupGap);
+    panel.button("Change scene", [ads] { ads->change_scene("change_scene"); });
+    panel.button("Reset times", [ads] { ads->reset_times(); });
+    panel.button("Print roadmap", [&context, ads] {
+        for (const Waterfall unit : kWaterfalls) {
+            const RoadMap* road = ads->road_map(unit);
+            if (!road) continue;
+            std::string hooks;
+            for (const Hook& hook : road->hooks) hooks += fmt::format(" {}:{}:{}", hook.p, hook.ty, hook.sid);
+            context.log("LIB_ADS_V2", fmt::format("{}: at {} of{}", waterfall_name(unit), road->counter, hooks));
+        }
+    });
+    panel.gap(kGroupGap);
+    panel.button("Download settings", [ads] { ads->get_remote_settings(); });
+    panel.gap(kGroupGap);
+    panel.button("Loading screen", [ads] { ads->show_ad_loading_screen(true); });
+
+    const auto relabel = [video](bool ready) {
+        if (video) video->set_label(ready ? "Show video" : "Video not available");
+    };
+    library.listen<RewardedVideoEvent>("test panel", [ads, relabel](const RewardedVideoEvent& event) {
+        if (event.action == AdAction::preload) return relabel(event.success);
+        if (event.action != AdAction::playback_ended) return;
+        if (event.success) {
+            show_alert(*ads, "Thanks", "Thanks for watching.", {"No Problem"});
+        } else {
+            show_alert(*ads, "Huh", "No prize for you", {"Some other time"});
+        }
+        relabel(ads->is_video_ready(kVideoHook).first);
+    });
+    return panel.group();
+}
+
 namespace {
 
 constexpr int kTries = 5;
@@ -98,6 +201,10 @@ public:
         every(
             "find", 1000ms, [this] { find(); }, kTries);
         next_tick([this] { find(); });
+        // In front of what comes later, such as a scene's notices, but not of a view that has taken the keys.
+        every("front", 1000ms, [this] {
+            if (!context_.keys_blocked()) to_front();
+        });
     }
 
 private:

@@ -67,28 +67,29 @@ void Vungle::on_system(SystemEvent::Type type) {
     if (type == SystemEvent::Type::exit) set_loaded_check_timer(false);
 }
 
-void Vungle::fill_panel(TestPanel& panel) {
-    const TestRecords records(context(), provider());
-    const AdInitParams params = records.init_params("init_params");
-    panel.button("Init", [this, params] {
-        restrict_device_id = false;
-        init(params);
-    });
-    panel.button("Init - restrict ID", [this, params] {
-        restrict_device_id = true;
-        init(params);
-    });
-    panel.gap();
-    const AdHook interstitial = records.hook("interstitial_params");
-    panel.button("Load interstitial", [this, interstitial] { load_interstitial(interstitial); });
-    panel.button("Show interstitial", [this, interstitial] { show_interstitial(interstitial); });
-    panel.gap();
-    const AdHook rewarded = records.hook("rewarded_video_params");
-    panel.button("Load Rewarded", [this, rewarded] { load_rewarded_video(rewarded); });
-    panel.button("Show Rewarded", [this, rewarded] { show_rewarded_video(rewarded); });
-    panel.button("Rewarded Ready", [this, rewarded] {
-        trace(fmt::format("video ready: {}", is_rewarded_video_ready(rewarded) ? "true" : "false"));
-    });
+void Vungle::own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) {
+    if (row.label.starts_with("Init")) {
+        // Only the first of the two has an effect.
+        panel.button(row.label, [this, restrict = row.label != "Init", params = records.init_params("init_params")] {
+            restrict_device_id = restrict;
+            init(params);
+        });
+    } else if (row.label == "Logging toggle") {
+        panel.toggle(row.label, [this] {
+            logging_enabled_ = !logging_enabled_;
+            call_plugin("SetSDKLogging", {logging_enabled_});
+            return logging_enabled_ ? "Turn SDK logging OFF" : "Turn SDK logging ON";
+        });
+    } else if (row.label == "Get GDPR Status") {
+        panel.button(row.label, [this] { trace("GDPR status: " + to_text(call_plugin("get_gdpr_status"))); });
+    } else {
+        panel.toggle(row.label, [this] {
+            const Json status = has("get_gdpr_status") ? call_plugin("get_gdpr_status") : Json();
+            const int next = status.is_number() && status.get<double>() == 1 ? 4 : 1;
+            call_plugin("set_gdpr_status", {next});
+            return next == 1 ? "Set GDPR Consent to 0" : "Set GDPR Consent to 1";
+        });
+    }
 }
 
 }  // namespace nuffo

@@ -3,7 +3,9 @@
 #include "foundation/context.h"
 #include "lib_ads/ad_events.h"
 #include "lib_ads/adapters/provider_adapter.h"
+#include "lib_ads/adapters/simulated.h"
 #include "lib_ads/lib_ads_utils.h"
+#include "lib_ads/mediated_adverts.h"
 #include "support/blank_game.h"
 
 namespace nuffo {
@@ -106,6 +108,62 @@ TEST(SimulatedAds, ShowOneBannerAtATime) {
     EXPECT_EQ(game.pixel(on_banner), game.pixel(floor));
     game.adapter->load_banner({});
     EXPECT_EQ(game.banners.size(), 2u);
+}
+
+}  // namespace
+}  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+TEST(SimulatedAds, TheSwitchStandsInForTheLibrarysRewardedVideosAndGivesThemBack) {
+    Session saved;
+    saved.show_age_gate = false;
+    SystemFacts simulator;
+    simulator.is_simulator = true;
+    Game game(saved, {.settings = {"debug=true"}, .system = simulator});
+    game.start();
+    auto& adverts = dynamic_cast<MediatedAdverts&>(*game.context().adverts);
+    ASSERT_TRUE(game.wait_until([&] { return adverts.library() && adverts.library()->initialized(); }));
+    AdLibrary& library = *adverts.library();
+    std::vector<RewardedVideoEvent> heard;
+    Owner ears(game.engine());
+    ears.listen<RewardedVideoEvent>("test", [&](const RewardedVideoEvent& event) { heard.push_back(event); });
+
+    ASSERT_TRUE(load_simulated_ads(game.context()));
+    EXPECT_TRUE(library.ad_unit_enabled(Waterfall::panel));
+    EXPECT_FALSE(library.is_video_ready(std::nullopt).first);
+    game.wait(2100ms);
+    EXPECT_TRUE(library.is_video_ready(std::nullopt).first);
+    library.show_video("shop_video");
+    game.wait(100ms);
+    EXPECT_TRUE(game.sees("REWARDED VIDEO"));
+    EXPECT_FALSE(game.sees("<=  =>"));
+    EXPECT_FALSE(library.is_video_ready(std::nullopt).first);
+    game.wait(3s);
+    EXPECT_FALSE(game.sees("REWARDED VIDEO"));
+    // The end goes to the game at once, and the next video is ready 2 s later.
+    EXPECT_THAT(heard, ElementsAre(RewardedVideoEvent{.action = AdAction::preload, .success = true},
+                                   RewardedVideoEvent{.action = AdAction::playback_ended, .success = true}));
+    game.wait(2100ms);
+    EXPECT_TRUE(library.is_video_ready(std::nullopt).first);
+
+    ASSERT_TRUE(load_simulated_ads(game.context(), false, false));
+    EXPECT_FALSE(library.ad_unit_enabled(Waterfall::panel));
+}
+
+TEST(SimulatedAds, TheSwitchIsRefusedOutsideADebugBuild) {
+    Session saved;
+    saved.show_age_gate = false;
+    SystemFacts simulator;
+    simulator.is_simulator = true;
+    Game game(saved, {.system = simulator});
+    game.start();
+    game.wait(2s);
+    EXPECT_FALSE(load_simulated_ads(game.context(), true));
+    const AdLibrary* library = dynamic_cast<MediatedAdverts&>(*game.context().adverts).library();
+    ASSERT_TRUE(library);
+    EXPECT_FALSE(library->video_stand_in);
 }
 
 }  // namespace
