@@ -16,23 +16,12 @@ Json bridge_query() { return Json::array({"", "", "", ""}); }
 
 }  // namespace
 
-AdMob::AdMob(Context& context, AdUtils& utils, const AdNetwork& network)
-    : NetworkAdapter(context, utils, network),
-      banner_sticker_image_(context.settings.banner_sticker.value_or(2)),
-      auto_banner_sticker_(banner_sticker_image_ != 0) {}
-
 void AdMob::after_init(const AdInitParams&) {
     if (has("set_test_devices")) {
         call_plugin("set_test_devices", Json::array({utils().get_test_devices().value_or(std::vector<std::string>{})}));
     }
     if (has("set_test_mode")) call_plugin("set_test_mode", {context().settings.ads_test_mode});
     set_sticker();
-}
-
-void AdMob::set_sticker() {
-    if (!has("set_auto_banner_sticker")) return;
-    call_plugin("set_auto_banner_sticker", {auto_banner_sticker_, banner_sticker_image_});
-    trace("auto_banner_sticker: " + to_text(call_plugin("get_auto_banner_sticker")));
 }
 
 void AdMob::load_rewarded_video(const AdHook& hook) {
@@ -117,7 +106,7 @@ void AdMob::open_ad_inspector() {
     call_plugin("open_ad_inspector");
 }
 
-void AdMob::own_button(TestPanel& panel, const PanelRow& row, const TestRecords&) {
+void AdMob::own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) {
     if (row.label == "Ad Inspector") return void(panel.button(row.label, [this] { open_ad_inspector(); }));
     if (row.label == "Banner info") {
         panel.button(row.label, [this] {
@@ -133,15 +122,7 @@ void AdMob::own_button(TestPanel& panel, const PanelRow& row, const TestRecords&
         });
         return;
     }
-    const auto label = [this] { return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF"); };
-    panel.toggle(label(), [this, label] {
-        auto_banner_sticker_ = !auto_banner_sticker_;
-        if (has("set_auto_banner_sticker")) {
-            set_sticker();
-            call_plugin("show_banner_sticker", {auto_banner_sticker_});
-        }
-        return label();
-    });
+    NetworkAdapter::own_button(panel, row, records);
 }
 
 }  // namespace nuffo

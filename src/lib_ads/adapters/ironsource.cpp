@@ -24,9 +24,7 @@ IronSource::IronSource(Context& context, AdUtils& utils, const AdNetwork& networ
       impressions_to_attribution_(context.settings.ironsource_impressions_log_singular &&
                                   context.settings.singular_enabled),
       impressions_to_analytics_(context.settings.ironsource_impressions_log_firebase),
-      listens_to_impressions_(context.settings.ironsource_impressions_log_singular || impressions_to_analytics_),
-      banner_sticker_image_(context.settings.banner_sticker.value_or(2)),
-      auto_banner_sticker_(banner_sticker_image_ != 0) {}
+      listens_to_impressions_(context.settings.ironsource_impressions_log_singular || impressions_to_analytics_) {}
 
 void IronSource::init(const AdInitParams& params) {
     const Settings& settings = context().settings;
@@ -61,12 +59,6 @@ void IronSource::init(const AdInitParams& params) {
     set_sticker();
     listen_to_sdk();
     if (settings.debug && mediation_ && has("check_integration")) call_plugin("check_integration");
-}
-
-void IronSource::set_sticker() {
-    if (!has("set_auto_banner_sticker")) return;
-    call_plugin("set_auto_banner_sticker", {auto_banner_sticker_, banner_sticker_image_});
-    trace("auto_banner_sticker: " + to_text(call_plugin("get_auto_banner_sticker")));
 }
 
 void IronSource::on_impression(const SdkEvent& event) {
@@ -126,24 +118,13 @@ void IronSource::own_button(TestPanel& panel, const PanelRow& row, const TestRec
             launch_test_suite();
         });
     } else if (row.label == "Banner sticker") {
-        panel.toggle(sticker_label(), [this] {
-            auto_banner_sticker_ = !auto_banner_sticker_;
-            if (has("set_auto_banner_sticker")) {
-                set_sticker();
-                call_plugin("show_banner_sticker", {auto_banner_sticker_});
-            }
-            return sticker_label();
-        });
+        NetworkAdapter::own_button(panel, row, records);
     } else if (demand_only_) {
         // A group for each test unit of the demand-only mode.
-        const auto ready = [this](std::string_view says, std::string_view query, std::string_view key,
-                                  const AdHook& hook) {
-            const Json answer = call_plugin(query, hook.sid ? Json::array({*hook.sid}) : Json::array());
-            const bool loaded = answer.is_boolean() && answer.get<bool>();
-            trace(fmt::format("{}{}", says, text_of(loaded)));
-            InfoEvent info;
-            info.fields = {{"provider", provider()}, {std::string(key), text_of(loaded)}};
-            engine().events().emit(info);
+        const auto ready = [this](std::string says, std::string query, std::string_view key, const AdHook& hook) {
+            const PanelRow row{
+                .label = {}, .op = PanelOp::own, .says = std::move(says), .tells = PanelRow::Tells::text};
+            answer(row, key, ask(Call{.function = std::move(query), .args = {Arg::sid}}, {}, ids_of(hook)));
         };
         for (const auto& [name, hook] : records.named("interstitial_params_do")) {
             panel.gap();
@@ -162,10 +143,6 @@ void IronSource::own_button(TestPanel& panel, const PanelRow& row, const TestRec
                          [ready, hook] { ready("rewarded ready: ", "is_video_loaded", "rewarded_ready", hook); });
         }
     }
-}
-
-std::string IronSource::sticker_label() const {
-    return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF");
 }
 
 }  // namespace nuffo

@@ -125,6 +125,8 @@ public:
     Statuses&& only(std::vector<std::string_view> types);
     Statuses&& add(StatusRow row);
     Statuses&& without_info();
+    // The departure of most networks: a rewarded video starts as "show_video_started", and its close is not told.
+    Statuses&& video_started_unclosed();
     // The preload outcomes of every unit also set or clear the readiness cache of rewarded videos.
     Statuses&& rewarded_flag();
 
@@ -189,17 +191,6 @@ public:
     bool initialized() const override { return initialized_; }
 
     void init(const AdInitParams& params) override;
-    void load_interstitial(const AdHook& hook) override;
-    void show_interstitial(const AdHook& hook) override;
-    void load_video(const AdHook& hook) override;
-    void show_video(const AdHook& hook) override;
-    void load_rewarded_video(const AdHook& hook) override;
-    void show_rewarded_video(const AdHook& hook) override;
-    bool is_rewarded_video_ready(const AdHook& hook) override;
-    void load_banner(const AdHook& hook) override;
-    void show_banner(const AdHook* hook) override;
-    void hide_banner(const AdHook& hook) override;
-    void destroy_banner(const AdHook& hook) override;
     void on_system_event(SystemEvent::Type type) override;
     Group& test(Group& parent, Vec2 at) override;
     bool banners_on() const;
@@ -234,7 +225,10 @@ protected:
     Json call_plugin(std::string_view function, const Json& arguments);
     Json call_plugin(std::string_view function);
     bool has_ids(const std::vector<Arg>& needs, const Ids& ids) const;
-    void run(const UnitOp& op, const Ids& ids, std::string_view name);
+    // Every unit operation, as the network's row describes it.
+    bool perform(AdOperation operation, const AdHook* hook) override;
+    void run(const UnitOp& op, const Ids& ids, std::string_view name, bool clears_flag = false);
+    void banner_call(const UnitOp& op, const Ids& ids, std::string_view name);
     bool ask(const Call& query, const std::vector<Arg>& needs, const Ids& ids);
     void raise(Generic event, AdAction action, bool success, std::string info, const SdkEvent* record);
 
@@ -245,13 +239,17 @@ protected:
     virtual void on_status(const StatusRow&) {}
     virtual void on_system(SystemEvent::Type) {}
     void add_button(TestPanel& panel, const PanelRow& row, const TestRecords& records);
-    // A button of the panel that only this network has.
-    virtual void own_button(TestPanel&, const PanelRow&, const TestRecords&) {}
+    // A button of the panel that only this network has; as it stands, the banner sticker's switch.
+    virtual void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records);
+    // The banner sticker of the ironSource and AdMob plugins, which draw it themselves; image 0 is none.
+    void set_sticker();
     // The answer of a panel's query: traced, and told as an info_event where the row says so.
     void answer(const PanelRow& row, std::string_view key, bool ready) const;
 
     bool rewarded_video_preloaded = false;
     std::optional<bool> restrict_device_id{};
+    const int banner_sticker_image_;
+    bool auto_banner_sticker_;
 
 private:
     Context& context_;

@@ -29,6 +29,8 @@ bool on_android_device(const Context& context, const AdUtils& utils) {
 
 NetworkAdapter::NetworkAdapter(Context& context, AdUtils& utils, const AdNetwork& network)
     : Owner(context.engine),
+      banner_sticker_image_(context.settings.banner_sticker.value_or(2)),
+      auto_banner_sticker_(banner_sticker_image_ != 0),
       context_(context),
       utils_(utils),
       network_(network),
@@ -227,76 +229,21 @@ bool NetworkAdapter::ask(const Call& query, const std::vector<Arg>& needs, const
     return answer.is_boolean() && answer.get<bool>();
 }
 
-void NetworkAdapter::run(const UnitOp& op, const Ids& ids, std::string_view name) {
+void NetworkAdapter::run(const UnitOp& op, const Ids& ids, std::string_view name, bool clears_flag) {
     trace(name);
     if (op.log_first && !op.step.empty()) log_step(op.step);
     if (!has_ids(op.needs, ids)) return;
     if (!op.log_first && !op.step.empty()) log_step(op.step);
+    bool ready = true;
     switch (op.readiness) {
         case Readiness::none: break;
-        case Readiness::query:
-            if (!ask(op.query, op.query_needs, ids)) return;
-            break;
-        case Readiness::own:
-            if (!ids.hook || !is_rewarded_video_ready(*ids.hook)) return;
-            break;
-        case Readiness::flag:
-            if (!rewarded_video_preloaded) return;
-            break;
+        case Readiness::query: ready = ask(op.query, op.query_needs, ids); break;
+        case Readiness::own: ready = ids.hook && is_rewarded_video_ready(*ids.hook); break;
+        case Readiness::flag: ready = rewarded_video_preloaded; break;
     }
-    make(op.call, ids);
-}
-
-void NetworkAdapter::load_interstitial(const AdHook& hook) {
-    if (!offers(AdOperation::load_interstitial)) refuse(AdOperation::load_interstitial);
-    run(network_.load_interstitial, ids_of(hook), "load_interstitial");
-}
-
-void NetworkAdapter::show_interstitial(const AdHook& hook) {
-    if (!offers(AdOperation::show_interstitial)) refuse(AdOperation::show_interstitial);
-    run(network_.show_interstitial, ids_of(hook), "show_interstitial");
-}
-
-void NetworkAdapter::load_video(const AdHook& hook) {
-    if (!offers(AdOperation::load_video)) refuse(AdOperation::load_video);
-    run(network_.load_video, ids_of(hook), "load_video");
-}
-
-void NetworkAdapter::show_video(const AdHook& hook) {
-    if (!offers(AdOperation::show_video)) refuse(AdOperation::show_video);
-    run(network_.show_video, ids_of(hook), "show_video");
-}
-
-void NetworkAdapter::load_rewarded_video(const AdHook& hook) {
-    if (!offers(AdOperation::load_rewarded_video)) refuse(AdOperation::load_rewarded_video);
-    run(network_.load_rewarded_video, ids_of(hook), "load_rewarded_video");
-}
-
-void NetworkAdapter::show_rewarded_video(const AdHook& hook) {
-    if (!offers(AdOperation::show_rewarded_video)) refuse(AdOperation::show_rewarded_video);
-    const UnitOp& op = network_.show_rewarded_video;
-    if (network_.clears_flag_on_rewarded_show) {
-        // The readiness cache goes just before the show, whatever the show finds.
-        const Ids ids = ids_of(hook);
-        trace("show_rewarded_video");
-        if (op.log_first) log_step(op.step);
-        if (!has_ids(op.needs, ids)) return;
-        if (!op.log_first) log_step(op.step);
-        const bool ready = op.readiness == Readiness::own ? is_rewarded_video_ready(hook) : true;
-        rewarded_video_preloaded = false;
-        if (ready) make(op.call, ids);
-        return;
-    }
-    run(op, ids_of(hook), "show_rewarded_video");
-}
-
-bool NetworkAdapter::is_rewarded_video_ready(const AdHook& hook) {
-    if (!offers(AdOperation::is_rewarded_video_ready)) refuse(AdOperation::is_rewarded_video_ready);
-    const UnitOp& op = network_.is_rewarded_video_ready;
-    const bool ready = op.readiness == Readiness::flag ? rewarded_video_preloaded
-                                                       : plugin_ && ask(op.query, op.query_needs, ids_of(hook));
-    trace(fmt::format("is_rewarded_video_ready: {}", text_of(ready)));
-    return ready;
+    // The readiness cache goes just before a show, whatever the show finds.
+    if (clears_flag) rewarded_video_preloaded = false;
+    if (ready) make(op.call, ids);
 }
 
 bool NetworkAdapter::banners_on() const {
@@ -305,42 +252,52 @@ bool NetworkAdapter::banners_on() const {
     return !(network_.banners.switched_by_setting && settings.banners_disabled);
 }
 
-void NetworkAdapter::load_banner(const AdHook& hook) {
-    if (!offers(AdOperation::load_banner)) refuse(AdOperation::load_banner);
+void NetworkAdapter::banner_call(const UnitOp& op, const Ids& ids, std::string_view name) {
+    trace(name);
     if (!banners_on()) return trace("banners disabled");
-    const UnitOp& op = network_.load_banner;
-    if (network_.banners.missing_traced && has_ids(op.needs, ids_of(hook)) &&
-        !(plugin_ && plugin_->has(op.call.function))) {
-        trace("load_banner");
-        log_step(op.step);
-        return trace(op.call.function + " not implemented");
+    if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
+    make(op.call, ids);
+}
+
+bool NetworkAdapter::perform(AdOperation operation, const AdHook* hook) {
+    if (!offers(operation)) refuse(operation);
+    const Ids ids = hook ? ids_of(*hook) : Ids{};
+    switch (operation) {
+        case AdOperation::load_interstitial: run(network_.load_interstitial, ids, "load_interstitial"); break;
+        case AdOperation::show_interstitial: run(network_.show_interstitial, ids, "show_interstitial"); break;
+        case AdOperation::load_video: run(network_.load_video, ids, "load_video"); break;
+        case AdOperation::show_video: run(network_.show_video, ids, "show_video"); break;
+        case AdOperation::load_rewarded_video: run(network_.load_rewarded_video, ids, "load_rewarded_video"); break;
+        case AdOperation::show_rewarded_video:
+            run(network_.show_rewarded_video, ids, "show_rewarded_video", network_.clears_flag_on_rewarded_show);
+            break;
+        case AdOperation::is_rewarded_video_ready: {
+            const UnitOp& op = network_.is_rewarded_video_ready;
+            const bool ready = op.readiness == Readiness::flag ? rewarded_video_preloaded
+                                                               : plugin_ && ask(op.query, op.query_needs, ids);
+            trace(fmt::format("is_rewarded_video_ready: {}", text_of(ready)));
+            return ready;
+        }
+        case AdOperation::load_banner: {
+            if (!banners_on()) return trace("banners disabled"), false;
+            const UnitOp& op = network_.load_banner;
+            if (network_.banners.missing_traced && has_ids(op.needs, ids) && !has(op.call.function)) {
+                trace("load_banner");
+                log_step(op.step);
+                trace(op.call.function + " not implemented");
+                break;
+            }
+            run(op, ids, "load_banner");
+            break;
+        }
+        case AdOperation::show_banner: banner_call(network_.show_banner, ids, "show_banner"); break;
+        case AdOperation::hide_banner: banner_call(network_.hide_banner, ids, "hide_banner"); break;
+        case AdOperation::destroy_banner: banner_call(network_.destroy_banner, ids, "destroy_banner"); break;
+        case AdOperation::init:
+        case AdOperation::on_system_event:
+        case AdOperation::test: refuse(operation);
     }
-    run(op, ids_of(hook), "load_banner");
-}
-
-void NetworkAdapter::show_banner(const AdHook* hook) {
-    if (!offers(AdOperation::show_banner)) refuse(AdOperation::show_banner);
-    trace("show_banner");
-    if (!banners_on()) return trace("banners disabled");
-    const UnitOp& op = network_.show_banner;
-    if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
-    make(op.call, hook ? ids_of(*hook) : Ids{});
-}
-
-void NetworkAdapter::hide_banner(const AdHook& hook) {
-    if (!offers(AdOperation::hide_banner)) refuse(AdOperation::hide_banner);
-    trace("hide_banner");
-    if (!banners_on()) return trace("banners disabled");
-    const UnitOp& op = network_.hide_banner;
-    if (network_.banners.missing_traced && !has(op.call.function)) return trace(op.call.function + " not implemented");
-    make(op.call, ids_of(hook));
-}
-
-void NetworkAdapter::destroy_banner(const AdHook& hook) {
-    if (!offers(AdOperation::destroy_banner)) refuse(AdOperation::destroy_banner);
-    trace("destroy_banner");
-    if (!banners_on()) return trace("banners disabled");
-    make(network_.destroy_banner.call, ids_of(hook));
+    return false;
 }
 
 void NetworkAdapter::on_system_event(SystemEvent::Type type) {
@@ -466,6 +423,24 @@ void NetworkAdapter::add_button(TestPanel& panel, const PanelRow& row, const Tes
             });
         case PanelOp::own: return own_button(panel, row, records);
     }
+}
+
+void NetworkAdapter::set_sticker() {
+    if (!has("set_auto_banner_sticker")) return;
+    call_plugin("set_auto_banner_sticker", {auto_banner_sticker_, banner_sticker_image_});
+    trace("auto_banner_sticker: " + to_text(call_plugin("get_auto_banner_sticker")));
+}
+
+void NetworkAdapter::own_button(TestPanel& panel, const PanelRow&, const TestRecords&) {
+    const auto label = [this] { return fmt::format("Banner sticker: {}", auto_banner_sticker_ ? "ON" : "OFF"); };
+    panel.toggle(label(), [this, label] {
+        auto_banner_sticker_ = !auto_banner_sticker_;
+        if (has("set_auto_banner_sticker")) {
+            set_sticker();
+            call_plugin("show_banner_sticker", {auto_banner_sticker_});
+        }
+        return label();
+    });
 }
 
 void NetworkAdapter::answer(const PanelRow& row, std::string_view key, bool ready) const {

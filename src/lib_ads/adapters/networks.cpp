@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "lib_ads/adapters/network.h"
 
@@ -150,9 +151,31 @@ StatusRow step_only(std::string type, std::string status, std::string step) {
     return {.type = std::move(type), .status = std::move(status), .step = std::move(step)};
 }
 
+// A network's name, the name of its news, and where it looks for its plugin, which journals under the network's
+// name; its trace dumps each record under the name in capitals.
+AdNetwork described(std::string provider, std::string sdk_event, PluginRule rule = PluginRule::usual,
+                    AdNetwork::DebugCall debug_call = AdNetwork::DebugCall::always) {
+    std::string label = provider;
+    for (char& letter : label) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return {.provider = provider,
+            .sdk_event = std::move(sdk_event),
+            .plugin = provider,
+            .rule = rule,
+            .debug_call = debug_call,
+            .dump_label = label + " ADS EVENT:"};
+}
+
+// The words of AppLovin and Huawei: an interstitial is "displayed", and a rewarded video starts and is cancelled.
+Statuses displayed_and_cancelled() {
+    return std::move(Statuses::standard()
+                         .only({kInterstitial, kRewarded})
+                         .rename(kInterstitial, "opened", "displayed")
+                         .video_started_unclosed()
+                         .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled"));
+}
+
 AdNetwork adcolony() {
-    AdNetwork network{.provider = "adcolony", .sdk_event = "AdColonyEvent", .plugin = "adcolony"};
-    network.dump_label = "ADCOLONY ADS EVENT:";
+    AdNetwork network = described("adcolony", "AdColonyEvent");
     network.init = {.needs = {pid, sid},
                     .calls = {plugin("init", {pid, zones, consent, request}),
                               {.function = "set_test_mode", .args = {test_mode}, .when = Call::When::not_on_itunes}}};
@@ -162,10 +185,7 @@ AdNetwork adcolony() {
     network.load_rewarded_video = load(plugin("load_video", {sid, pid}), {sid}, "rewarded_load");
     network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own, {}, {sid});
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
-    network.statuses = std::move(Statuses::standard()
-                                     .only({kInterstitial, kRewarded})
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed"));
+    network.statuses = std::move(Statuses::standard().only({kInterstitial, kRewarded}).video_started_unclosed());
     network.panel =
         panel({{row("Init", init, "init_params")},
                {row("Load interstitial", load_interstitial, kI), row("Show interstitial", show_interstitial),
@@ -176,13 +196,9 @@ AdNetwork adcolony() {
 }
 
 AdNetwork admob() {
-    AdNetwork network{.provider = "admob",
-                      .sdk_event = "AdmobEvent",
-                      .plugin = "admob",
-                      .mediated_plugin = "admob_mediation",
-                      .rule = PluginRule::usual_and_bridge_on_windows,
-                      .debug_call = AdNetwork::DebugCall::where_defined};
-    network.dump_label = "ADMOB ADS EVENT:";
+    AdNetwork network =
+        described("admob", "AdmobEvent", PluginRule::usual_and_bridge_on_windows, AdNetwork::DebugCall::where_defined);
+    network.mediated_plugin = "admob_mediation";
     network.init = {.needs = {sid}, .calls = {where_defined("init", {sid, consent, request, mediated})}};
     const auto bridge = [](std::string command, std::vector<Arg> args = {}) {
         return Call{.bridge = "Admob", .command = std::move(command), .bridge_args = args};
@@ -217,8 +233,7 @@ AdNetwork admob() {
     network.destroy_banner = banner(where_defined("destroy_banner"));
     network.statuses = std::move(
         Statuses::standard()
-            .rename(kRewarded, "opened", "show_video_started")
-            .drop(kRewarded, "closed")
+            .video_started_unclosed()
             .rewarded_flag()
             .add({.type = "native_ad", .status = "loaded", .event = Generic::native_ad, .success = true})
             .add({.type = "native_ad", .status = "noads", .event = Generic::native_ad, .info = true})
@@ -257,11 +272,7 @@ AdNetwork admob() {
 }
 
 AdNetwork applovin() {
-    AdNetwork network{.provider = "applovin",
-                      .sdk_event = "ApplovinEvent",
-                      .plugin = "applovin",
-                      .debug_call = AdNetwork::DebugCall::where_defined};
-    network.dump_label = "APPLOVIN ADS EVENT:";
+    AdNetwork network = described("applovin", "ApplovinEvent", PluginRule::usual, AdNetwork::DebugCall::where_defined);
     network.init = {.calls = {plugin("init", {consent, request}), plugin("set_test_mode", {test_mode})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {}, "interstitial_load");
     network.show_interstitial = show(plugin("show_interstitial", {sid}), "interstitial_show");
@@ -270,13 +281,7 @@ AdNetwork applovin() {
     network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own);
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}));
     network.system_events = false;
-    network.statuses =
-        std::move(Statuses::standard()
-                      .only({kInterstitial, kRewarded})
-                      .rename(kInterstitial, "opened", "displayed")
-                      .rename(kRewarded, "opened", "show_video_started")
-                      .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled")
-                      .drop(kRewarded, "closed"));
+    network.statuses = displayed_and_cancelled();
     constexpr auto kText = PanelRow::Tells::text;
     network.panel =
         panel({{row("Init", init)},
@@ -292,11 +297,7 @@ AdNetwork applovin() {
 
 // The plugin keeps adverts loaded by itself and calls the adapter with its news, naming a phase for a status.
 AdNetwork appodeal() {
-    AdNetwork network{.provider = "appodeal",
-                      .plugin = "appodeal",
-                      .rule = PluginRule::always,
-                      .debug_call = AdNetwork::DebugCall::none};
-    network.dump_label = "APPODEAL ADS EVENT:";
+    AdNetwork network = described("appodeal", "", PluginRule::always, AdNetwork::DebugCall::none);
     network.checks_name = false;
     const auto on = [](std::string function, std::string word, std::vector<Arg> args = {}) {
         return Call{.function = std::move(function), .word = std::move(word), .args = args};
@@ -354,11 +355,7 @@ AdNetwork appodeal() {
 }
 
 AdNetwork avocarrot() {
-    AdNetwork network{.provider = "avocarrot",
-                      .sdk_event = "AvocarrotEvent",
-                      .plugin = "avocarrot",
-                      .rule = PluginRule::android_only};
-    network.dump_label = "AVOCARROT ADS EVENT:";
+    AdNetwork network = described("avocarrot", "AvocarrotEvent", PluginRule::android_only);
     network.init = {.calls = {plugin("init", {test_mode})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
     network.interstitial_query = plugin("is_interstitial_ready");
@@ -386,12 +383,8 @@ AdNetwork avocarrot() {
 }
 
 AdNetwork chartboost() {
-    AdNetwork network{.provider = "chartboost",
-                      .sdk_event = "ChartboostEvent",
-                      .plugin = "chartboost",
-                      .rule = PluginRule::usual_and_bridge_on_windows,
-                      .debug_call = AdNetwork::DebugCall::where_defined};
-    network.dump_label = "CHARTBOOST ADS EVENT:";
+    AdNetwork network = described("chartboost", "ChartboostEvent", PluginRule::usual_and_bridge_on_windows,
+                                  AdNetwork::DebugCall::where_defined);
     network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {plugin("init", {pid, sid})}};
     const auto both = [](std::string function, std::string command) {
         return Call{.function = std::move(function), .bridge = "Chartboost", .command = std::move(command)};
@@ -403,11 +396,8 @@ AdNetwork chartboost() {
     network.load_rewarded_video = load(where_defined("load_video"), {}, "rewarded_load");
     network.show_rewarded_video = show(where_defined("show_video"), "rewarded_show", Readiness::own);
     network.is_rewarded_video_ready = ready(where_defined("is_video_loaded"));
-    network.statuses = std::move(Statuses::standard()
-                                     .only({kInterstitial, kRewarded})
-                                     .without_info()
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed"));
+    network.statuses =
+        std::move(Statuses::standard().only({kInterstitial, kRewarded}).without_info().video_started_unclosed());
     network.panel = panel({{row("Init", init, kI)},
                            {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial)},
                            {row("Load Rewarded", load_rewarded), row("Show Rewarded", show_rewarded),
@@ -417,10 +407,7 @@ AdNetwork chartboost() {
 }
 
 AdNetwork fyber() {
-    AdNetwork network{.provider = "fyber",
-                      .sdk_event = "FyberEvent",
-                      .plugin = "fyber",
-                      .rule = PluginRule::android_and_bridge_elsewhere};
+    AdNetwork network = described("fyber", "FyberEvent", PluginRule::android_and_bridge_elsewhere);
     network.dump_label = "FYBER NATIVE ADS EVENT:";
     const auto both = [](std::string function, std::vector<Arg> args = {}) {
         return Call{.function = function, .args = args, .bridge = "Fyber", .command = function, .bridge_args = args};
@@ -449,8 +436,7 @@ AdNetwork fyber() {
                                            .event = Generic::interstitial,
                                            .action = AdAction::closed,
                                            .step = "interstitial_error"})
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed")
+                                     .video_started_unclosed()
                                      .drop(kRewarded, "clicked")
                                      .rewarded_flag());
     network.panel = panel({{row("Init", init, "init_params")},
@@ -462,12 +448,9 @@ AdNetwork fyber() {
 }
 
 AdNetwork huawei() {
-    AdNetwork network{.provider = "huawei",
-                      .sdk_event = "HuaweiAdsEvent",
-                      .plugin = "huawei_ads",
-                      .rule = PluginRule::android_only,
-                      .debug_call = AdNetwork::DebugCall::where_defined};
-    network.dump_label = "HUAWEI ADS EVENT:";
+    AdNetwork network =
+        described("huawei", "HuaweiAdsEvent", PluginRule::android_only, AdNetwork::DebugCall::where_defined);
+    network.plugin = "huawei_ads";
     network.init = {.calls = {plugin("init", {consent, request}), plugin("set_banner_refresh_time", {refresh_time})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
     network.interstitial_query = plugin("is_interstitial_loaded");
@@ -483,13 +466,7 @@ AdNetwork huawei() {
     network.destroy_banner = banner(where_defined("destroy_banner"));
     network.banners.switched_by_setting = true;
     network.system_events = false;
-    network.statuses =
-        std::move(Statuses::standard()
-                      .only({kInterstitial, kRewarded})
-                      .rename(kInterstitial, "opened", "displayed")
-                      .rename(kRewarded, "opened", "show_video_started")
-                      .rename(kRewarded, "show_video_aborted", "show_video_cancelled", "rewarded_cancelled")
-                      .drop(kRewarded, "closed"));
+    network.statuses = displayed_and_cancelled();
     constexpr auto kTold = PanelRow::Tells::boolean;
     Rows ratings;
     for (const char* rating : {"W", "PI", "J", "A"}) {
@@ -517,8 +494,7 @@ AdNetwork huawei() {
 }
 
 AdNetwork inmobi() {
-    AdNetwork network{.provider = "inmobi", .sdk_event = "InMobiEvent", .plugin = "inmobi"};
-    network.dump_label = "INMOBI ADS EVENT:";
+    AdNetwork network = described("inmobi", "InMobiEvent");
     network.init = {.calls = {plugin("init", {inmobi_account, consent, request_bit, yes})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
     network.show_interstitial =
@@ -529,8 +505,7 @@ AdNetwork inmobi() {
     network.load_rewarded_video = load(plugin("load_video", {pid}), {pid}, "rewarded_load");
     network.show_rewarded_video = show(plugin("show_video", {pid}), "rewarded_show", Readiness::own, {}, {pid});
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {pid}), {pid});
-    network.statuses =
-        std::move(Statuses::standard().rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
+    network.statuses = std::move(Statuses::standard().video_started_unclosed());
     Rows second_interstitial = {
         row("Load interstitial 2", load_interstitial, "interstitial_params_2"),
         row("Show interstitial 2", show_interstitial, "interstitial_params_2"),
@@ -552,11 +527,7 @@ AdNetwork inmobi() {
 }
 
 AdNetwork ironsource() {
-    AdNetwork network{.provider = "ironsource",
-                      .sdk_event = "IronsourceEvent",
-                      .plugin = "ironsource",
-                      .debug_call = AdNetwork::DebugCall::with_false};
-    network.dump_label = "IRONSOURCE ADS EVENT:";
+    AdNetwork network = described("ironsource", "IronsourceEvent", PluginRule::usual, AdNetwork::DebugCall::with_false);
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {}, "interstitial_load");
     network.interstitial_query = plugin("is_interstitial_loaded", {sid});
     network.show_interstitial =
@@ -586,8 +557,7 @@ AdNetwork ironsource() {
 }
 
 AdNetwork kidoz() {
-    AdNetwork network{.provider = "kidoz", .sdk_event = "KidozEvent", .plugin = "kidoz"};
-    network.dump_label = "KIDOZ ADS EVENT:";
+    AdNetwork network = described("kidoz", "KidozEvent");
     network.checks_name = false;
     network.init = {.needs = {pid, sid}, .log_waits = true, .calls = {plugin("init", {pid, sid})}};
     network.load_interstitial = load(plugin("load_interstitial"), {}, "interstitial_load");
@@ -634,7 +604,7 @@ AdNetwork kidoz() {
 }
 
 AdNetwork mobvista() {
-    AdNetwork network{.provider = "mobvista", .sdk_event = "MobvistaEvent", .plugin = "mobvista"};
+    AdNetwork network = described("mobvista", "MobvistaEvent");
     network.dump_label = "MOBVISTA NATIVE ADS EVENT:";
     network.init = {.needs = {pid}, .calls = {plugin("init", {pid, mobvista_key, consent, request})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load");
@@ -646,10 +616,7 @@ AdNetwork mobvista() {
     network.show_rewarded_video =
         show(plugin("show_video", {tid, sid}), "rewarded_show", Readiness::own, {}, {tid, sid});
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}), {sid});
-    network.statuses = std::move(Statuses::standard()
-                                     .only({kInterstitial, kRewarded})
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed"));
+    network.statuses = std::move(Statuses::standard().only({kInterstitial, kRewarded}).video_started_unclosed());
     network.video_query = plugin("is_skippable_video_loaded");
     network.panel =
         panel({{row("Init", init, kI)},
@@ -663,8 +630,7 @@ AdNetwork mobvista() {
 }
 
 AdNetwork mytarget() {
-    AdNetwork network{.provider = "mytarget", .sdk_event = "MyTargetEvent", .plugin = "mytarget"};
-    network.dump_label = "MYTARGET ADS EVENT:";
+    AdNetwork network = described("mytarget", "MyTargetEvent");
     network.init = {.calls = {plugin("init", {consent, request})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load");
     network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
@@ -674,10 +640,7 @@ AdNetwork mytarget() {
     network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::flag);
     network.is_rewarded_video_ready = ready_flag();
     network.clears_flag_on_rewarded_show = true;
-    network.statuses = std::move(Statuses::standard()
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed")
-                                     .rewarded_flag());
+    network.statuses = std::move(Statuses::standard().video_started_unclosed().rewarded_flag());
     network.panel =
         panel({{row("Init", init)},
                banner_show_hide(),
@@ -692,11 +655,7 @@ InitSpec waiting_for_pid() {
 }
 
 AdNetwork onemobile() {
-    AdNetwork network{.provider = "onemobile",
-                      .sdk_event = "OnemobileEvent",
-                      .plugin = "onemobile",
-                      .rule = PluginRule::android_only};
-    network.dump_label = "ONEMOBILE ADS EVENT:";
+    AdNetwork network = described("onemobile", "OnemobileEvent", PluginRule::android_only);
     network.init = waiting_for_pid();
     network.load_interstitial = load(plugin("load_interstitial", {pid, sid}), {pid, sid}, "interstitial_load");
     network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
@@ -712,9 +671,7 @@ AdNetwork onemobile() {
 }
 
 AdNetwork smaato() {
-    AdNetwork network{
-        .provider = "smaato", .sdk_event = "SmaatoEvent", .plugin = "smaato", .rule = PluginRule::android_only};
-    network.dump_label = "SMAATO ADS EVENT:";
+    AdNetwork network = described("smaato", "SmaatoEvent", PluginRule::android_only);
     network.init = waiting_for_pid();
     network.load_interstitial = load(plugin("load_interstitial", {pid, sid}), {pid, sid}, "interstitial_load");
     network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
@@ -726,10 +683,7 @@ AdNetwork smaato() {
     network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::flag);
     network.is_rewarded_video_ready = ready_flag();
     network.clears_flag_on_rewarded_show = true;
-    network.statuses = std::move(Statuses::standard()
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed")
-                                     .rewarded_flag());
+    network.statuses = std::move(Statuses::standard().video_started_unclosed().rewarded_flag());
     network.panel =
         panel({{row("Init", init, kI)},
                banner_show_hide(),
@@ -741,9 +695,7 @@ AdNetwork smaato() {
 }
 
 AdNetwork startapp() {
-    AdNetwork network{
-        .provider = "startapp", .sdk_event = "StartAppEvent", .plugin = "startapp", .rule = PluginRule::android_only};
-    network.dump_label = "STARTAPP ADS EVENT:";
+    AdNetwork network = described("startapp", "StartAppEvent", PluginRule::android_only);
     network.init = {.needs = {pid}, .calls = {plugin("init", {pid})}};
     network.load_interstitial = load(plugin("load_interstitial"), {}, "interstitial_load");
     network.show_interstitial = show(plugin("show_interstitial"), "interstitial_show");
@@ -753,8 +705,7 @@ AdNetwork startapp() {
     network.load_rewarded_video = load(plugin("load_video"), {}, "rewarded_load");
     network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::own);
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded"));
-    network.statuses =
-        std::move(Statuses::standard().rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
+    network.statuses = std::move(Statuses::standard().video_started_unclosed());
     network.panel = panel({{row("Init", init, "init_params")},
                            banner_show_hide(""),
                            {row("Load interstitial", load_interstitial), row("Show interstitial", show_interstitial),
@@ -764,11 +715,8 @@ AdNetwork startapp() {
 }
 
 AdNetwork superawesome() {
-    AdNetwork network{.provider = "superawesome",
-                      .sdk_event = "SuperawesomeEvent",
-                      .plugin = "superawesome",
-                      .debug_call = AdNetwork::DebugCall::where_defined};
-    network.dump_label = "SUPERAWESOME ADS EVENT:";
+    AdNetwork network =
+        described("superawesome", "SuperawesomeEvent", PluginRule::usual, AdNetwork::DebugCall::where_defined);
     network.init = {.calls = {plugin("init"),
                               plugin("set_test_mode", {test_mode}),
                               {.function = "set_parental_gate_mode",
@@ -815,10 +763,7 @@ AdNetwork superawesome() {
 }
 
 AdNetwork unityads() {
-    AdNetwork network{.provider = "unityads",
-                      .sdk_event = "UnityAdsEvent",
-                      .plugin = "unityads",
-                      .debug_call = AdNetwork::DebugCall::with_false};
+    AdNetwork network = described("unityads", "UnityAdsEvent", PluginRule::usual, AdNetwork::DebugCall::with_false);
     network.dump_label = "UNITY ADS EVENT:";
     network.init = {.needs = {pid},
                     .guard_waits = true,
@@ -854,11 +799,7 @@ AdNetwork unityads() {
 }
 
 AdNetwork vungle() {
-    AdNetwork network{.provider = "vungle",
-                      .sdk_event = "VungleEvent",
-                      .plugin = "vungle",
-                      .debug_call = AdNetwork::DebugCall::where_defined};
-    network.dump_label = "VUNGLE ADS EVENT:";
+    AdNetwork network = described("vungle", "VungleEvent", PluginRule::usual, AdNetwork::DebugCall::where_defined);
     network.init = {.needs = {pid, sid}, .calls = {plugin("init", {pid, zones, consent, request, restrict, yes})}};
     network.load_interstitial = load(plugin("load_interstitial", {sid}), {sid}, "interstitial_load", true);
     network.show_interstitial =
@@ -867,10 +808,7 @@ AdNetwork vungle() {
     network.load_rewarded_video = load(plugin("load_video", {sid}), {sid}, "rewarded_load", true);
     network.show_rewarded_video = show(plugin("show_video", {sid}), "rewarded_show", Readiness::own, {}, {sid});
     network.is_rewarded_video_ready = ready(plugin("is_video_loaded", {sid}));
-    network.statuses = std::move(Statuses::standard()
-                                     .only({kInterstitial, kRewarded})
-                                     .rename(kRewarded, "opened", "show_video_started")
-                                     .drop(kRewarded, "closed"));
+    network.statuses = std::move(Statuses::standard().only({kInterstitial, kRewarded}).video_started_unclosed());
     PanelRow logging = shown(row("Logging toggle", own), PanelRow::Shown::where_defined);
     logging.call = "SetSDKLogging";
     PanelRow status = shown(row("Get GDPR Status", own), PanelRow::Shown::where_defined);
@@ -949,6 +887,10 @@ Statuses&& Statuses::only(std::vector<std::string_view> types) {
 Statuses&& Statuses::add(StatusRow row) {
     rows_.push_back(std::move(row));
     return std::move(*this);
+}
+
+Statuses&& Statuses::video_started_unclosed() {
+    return std::move(rename(kRewarded, "opened", "show_video_started").drop(kRewarded, "closed"));
 }
 
 Statuses&& Statuses::without_info() {

@@ -20,26 +20,22 @@ public:
     StockButton* load_test_suite(bool force = false);
 
 private:
-    void set_sticker();
     void on_impression(const SdkEvent& event);
     void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
     void launch_test_suite();
-    std::string sticker_label() const;
 
     const bool mediation_;
     const bool demand_only_;
     const bool impressions_to_attribution_;
     const bool impressions_to_analytics_;
     const bool listens_to_impressions_;
-    const int banner_sticker_image_;
-    bool auto_banner_sticker_;
     Weak<StockButton> test_suite_button_;
 };
 
 // The plugin on the phones, the bridge on "windows", where readiness is learnt from the news; and native adverts.
 class AdMob final : public NetworkAdapter {
 public:
-    AdMob(Context& context, AdUtils& utils, const AdNetwork& network);
+    using NetworkAdapter::NetworkAdapter;
 
     void load_rewarded_video(const AdHook& hook) override;
     bool is_rewarded_video_ready(const AdHook& hook) override;
@@ -59,10 +55,6 @@ private:
     void on_system(SystemEvent::Type type) override;
     void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
     void open_ad_inspector();
-    void set_sticker();
-
-    const int banner_sticker_image_;
-    bool auto_banner_sticker_;
 };
 
 // On "itunes" a load that the SDK leaves unanswered is settled by asking it, after a while.

@@ -39,17 +39,21 @@ void ProviderAdapter::refuse(AdOperation operation) const {
         fmt::format("the {} adapter offers no {}", provider(), kOperationNames[static_cast<std::size_t>(operation)]));
 }
 
-void ProviderAdapter::load_interstitial(const AdHook&) { refuse(AdOperation::load_interstitial); }
-void ProviderAdapter::show_interstitial(const AdHook&) { refuse(AdOperation::show_interstitial); }
-void ProviderAdapter::load_video(const AdHook&) { refuse(AdOperation::load_video); }
-void ProviderAdapter::show_video(const AdHook&) { refuse(AdOperation::show_video); }
-void ProviderAdapter::load_rewarded_video(const AdHook&) { refuse(AdOperation::load_rewarded_video); }
-void ProviderAdapter::show_rewarded_video(const AdHook&) { refuse(AdOperation::show_rewarded_video); }
-bool ProviderAdapter::is_rewarded_video_ready(const AdHook&) { refuse(AdOperation::is_rewarded_video_ready); }
-void ProviderAdapter::load_banner(const AdHook&) { refuse(AdOperation::load_banner); }
-void ProviderAdapter::show_banner(const AdHook*) { refuse(AdOperation::show_banner); }
-void ProviderAdapter::hide_banner(const AdHook&) { refuse(AdOperation::hide_banner); }
-void ProviderAdapter::destroy_banner(const AdHook&) { refuse(AdOperation::destroy_banner); }
+bool ProviderAdapter::perform(AdOperation operation, const AdHook*) { refuse(operation); }
+
+void ProviderAdapter::load_interstitial(const AdHook& hook) { perform(AdOperation::load_interstitial, &hook); }
+void ProviderAdapter::show_interstitial(const AdHook& hook) { perform(AdOperation::show_interstitial, &hook); }
+void ProviderAdapter::load_video(const AdHook& hook) { perform(AdOperation::load_video, &hook); }
+void ProviderAdapter::show_video(const AdHook& hook) { perform(AdOperation::show_video, &hook); }
+void ProviderAdapter::load_rewarded_video(const AdHook& hook) { perform(AdOperation::load_rewarded_video, &hook); }
+void ProviderAdapter::show_rewarded_video(const AdHook& hook) { perform(AdOperation::show_rewarded_video, &hook); }
+bool ProviderAdapter::is_rewarded_video_ready(const AdHook& hook) {
+    return perform(AdOperation::is_rewarded_video_ready, &hook);
+}
+void ProviderAdapter::load_banner(const AdHook& hook) { perform(AdOperation::load_banner, &hook); }
+void ProviderAdapter::show_banner(const AdHook* hook) { perform(AdOperation::show_banner, hook); }
+void ProviderAdapter::hide_banner(const AdHook& hook) { perform(AdOperation::hide_banner, &hook); }
+void ProviderAdapter::destroy_banner(const AdHook& hook) { perform(AdOperation::destroy_banner, &hook); }
 void ProviderAdapter::on_system_event(SystemEvent::Type) { refuse(AdOperation::on_system_event); }
 Group& ProviderAdapter::test(Group&, Vec2) { refuse(AdOperation::test); }
 

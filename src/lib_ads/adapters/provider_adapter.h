@@ -117,6 +117,9 @@ public:
     virtual Group& test(Group& parent, Vec2 at);
 
 protected:
+    // Where the unit operations go unless a subclass overrides them; only a readiness query's answer counts. As it
+    // stands it refuses them all.
+    virtual bool perform(AdOperation operation, const AdHook* hook);
     [[noreturn]] void refuse(AdOperation operation) const;
 };
 

@@ -215,40 +215,39 @@ void SimulatedAdapter::init(const AdInitParams&) {
     log_step("init");
 }
 
-void SimulatedAdapter::load_interstitial(const AdHook&) {
-    preload(*this, utils_, AdUnit::interstitial, engine().random().integer(1, 100) <= kFillPercent, provider_);
-}
-
-void SimulatedAdapter::load_video(const AdHook&) {
-    preload(*this, utils_, AdUnit::interstitial_video, true, provider_);
-}
-
-void SimulatedAdapter::load_rewarded_video(const AdHook&) {
-    preload(*this, utils_, AdUnit::rewarded_video, true, provider_);
-}
-
 void SimulatedAdapter::open_creative(AdUnit unit) {
     engine().stage().add<TestCreative>(context_, utils_, *this, unit, provider_);
+    log_step(unit == AdUnit::rewarded_video ? "rewarded_displayed" : "interstitial_displayed");
 }
 
-void SimulatedAdapter::show_interstitial(const AdHook&) {
-    open_creative(AdUnit::interstitial);
-    log_step("interstitial_displayed");
+bool SimulatedAdapter::perform(AdOperation operation, const AdHook*) {
+    switch (operation) {
+        case AdOperation::load_interstitial:
+            preload(*this, utils_, AdUnit::interstitial, engine().random().integer(1, 100) <= kFillPercent, provider_);
+            break;
+        case AdOperation::load_video: preload(*this, utils_, AdUnit::interstitial_video, true, provider_); break;
+        case AdOperation::load_rewarded_video: preload(*this, utils_, AdUnit::rewarded_video, true, provider_); break;
+        case AdOperation::show_interstitial: open_creative(AdUnit::interstitial); break;
+        case AdOperation::show_video: open_creative(AdUnit::interstitial_video); break;
+        case AdOperation::show_rewarded_video: open_creative(AdUnit::rewarded_video); break;
+        case AdOperation::is_rewarded_video_ready: return utils_.simulated.rewarded_video;
+        case AdOperation::load_banner: load_banner(); break;
+        case AdOperation::show_banner:
+            if (banner_) banner_->visible = true;
+            break;
+        case AdOperation::hide_banner:
+        case AdOperation::destroy_banner:
+            if (banner_) banner_->destroy();
+            banner_ = {};
+            break;
+        case AdOperation::init:
+        case AdOperation::on_system_event:
+        case AdOperation::test: refuse(operation);
+    }
+    return false;
 }
 
-void SimulatedAdapter::show_video(const AdHook&) {
-    open_creative(AdUnit::interstitial_video);
-    log_step("interstitial_displayed");
-}
-
-void SimulatedAdapter::show_rewarded_video(const AdHook&) {
-    open_creative(AdUnit::rewarded_video);
-    log_step("rewarded_displayed");
-}
-
-bool SimulatedAdapter::is_rewarded_video_ready(const AdHook&) { return utils_.simulated.rewarded_video; }
-
-void SimulatedAdapter::load_banner(const AdHook&) {
+void SimulatedAdapter::load_banner() {
     if (banner_) return;
     const Rect& whole = engine().screen().whole;
     Group& banner = engine().stage().add_group({kContentCentre.x, whole.top + kBannerSize.y / 2});
@@ -257,17 +256,6 @@ void SimulatedAdapter::load_banner(const AdHook&) {
     strip.stroke_color = {0.25, 0.25, 0.25};
     banner_ = banner;
     engine().events().emit(BannerEvent{.action = "show", .success = true});
-}
-
-void SimulatedAdapter::show_banner(const AdHook*) {
-    if (banner_) banner_->visible = true;
-}
-
-void SimulatedAdapter::hide_banner(const AdHook& hook) { destroy_banner(hook); }
-
-void SimulatedAdapter::destroy_banner(const AdHook&) {
-    if (banner_) banner_->destroy();
-    banner_ = {};
 }
 
 bool load_simulated_ads(Context& context, bool force, bool on) {

@@ -20,20 +20,12 @@ public:
     bool initialized() const override { return true; }
 
     void init(const AdInitParams& params) override;
-    void load_interstitial(const AdHook& hook) override;
-    void show_interstitial(const AdHook& hook) override;
-    void load_video(const AdHook& hook) override;
-    void show_video(const AdHook& hook) override;
-    void load_rewarded_video(const AdHook& hook) override;
-    void show_rewarded_video(const AdHook& hook) override;
-    bool is_rewarded_video_ready(const AdHook& hook) override;
-    void load_banner(const AdHook& hook) override;
-    void show_banner(const AdHook* hook) override;
-    void hide_banner(const AdHook& hook) override;
-    void destroy_banner(const AdHook& hook) override;
 
 private:
+    // Every operation ignores its hook.
+    bool perform(AdOperation operation, const AdHook* hook) override;
     void open_creative(AdUnit unit);
+    void load_banner();
     void log_step(std::string_view step) const;
 
     Context& context_;

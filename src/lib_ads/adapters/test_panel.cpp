@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scenes/scenes.h"
 #include "engine/widgets/alert.h"
 #include "foundation/context.h"
 #include "lib_ads/ad_library.h"
@@ -201,9 +202,9 @@ public:
         every(
             "find", 1000ms, [this] { find(); }, kTries);
         next_tick([this] { find(); });
-        // In front of what comes later, such as a scene's notices, but not of a view that has taken the keys.
-        every("front", 1000ms, [this] {
-            if (!context_.keys_blocked()) to_front();
+        // In front of each new scene, and behind what comes up over it later, such as an alert or an advert.
+        listen<SceneEvent>("ad test panel", [this](const SceneEvent& event) {
+            if (event.phase == SceneEvent::Phase::will_show) to_front();
         });
     }
 

@@ -123,3 +123,29 @@ TEST(AdTestPanel, EveryButtonOfEveryNetworkCanBePressed) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+TEST(AdTestPanel, InDemandOnlyModeIronSourceHasAGroupForEachTestUnit) {
+    ScratchFolder folder;
+    const Json units = Json::array({{{"name", "one"}, {"sid", "u1"}}, {{"name", "two"}, {"sid", "u2"}}});
+    BlankGame game({.data = test_records(folder, {{"play", {{"ironsource", {{"interstitial_params_do", units}}}}}}),
+                    .settings = {"ironsource_mediation=false"}});
+    AdUtils utils(game.context());
+    auto adapter = load_adapter(game.context(), utils, "ironsource");
+    adapter->test(game.stage(), {game.engine().screen().whole.left, 0});
+    Owner ears(game.engine());
+    std::vector<std::string> told;
+    ears.listen<InfoEvent>("test", [&](const InfoEvent& info) { told.push_back(to_text(info.fields)); });
+    game.forget();
+    tap_in_column(game, "Int Load: two");
+    tap_in_column(game, "Int Ready: one");
+    EXPECT_THAT(calls(game),
+                ElementsAre(R"(ironsource.load_interstitial ["u2"])", R"(ironsource.is_interstitial_loaded ["u1"])"));
+    EXPECT_THAT(told, ElementsAre(R"({"interstitial_ready":"false","provider":"ironsource"})"));
+    EXPECT_TRUE(game.find_all("Banner pos: top").empty()) << "no banners outside mediation";
+}
+
+}  // namespace
+}  // namespace nuffo
