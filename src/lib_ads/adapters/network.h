@@ -97,6 +97,7 @@ struct UnitOp {
     Readiness readiness = Readiness::none;
     Call query{};  // for Readiness::query, and for the readiness operation itself
     std::vector<Arg> query_needs{};
+    std::string unready{};  // traced when nothing is ready to show; ending in a blank, it names the hook's `pid`
 };
 
 // Which generic event a status becomes.

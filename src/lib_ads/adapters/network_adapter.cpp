@@ -243,7 +243,8 @@ void NetworkAdapter::run(const UnitOp& op, const Ids& ids, std::string_view name
     }
     // The readiness cache goes just before a show, whatever the show finds.
     if (clears_flag) rewarded_video_preloaded = false;
-    if (ready) make(op.call, ids);
+    if (ready) return void(make(op.call, ids));
+    if (!op.unready.empty()) trace(op.unready + (op.unready.ends_with(' ') ? ids.pid.value_or("") : ""));
 }
 
 bool NetworkAdapter::banners_on() const {

@@ -292,6 +292,7 @@ AdNetwork applovin() {
                {shown(row("Load Rewarded NO zone", load_rewarded), PanelRow::Shown::max_off)},
                {shown(plugin_button("Mediation Debugger", "show_mediation_debugger"), PanelRow::Shown::max_on)}},
               0);
+    network.show_rewarded_video.unready = "Rewarded not ready";
     return network;
 }
 
@@ -351,6 +352,8 @@ AdNetwork appodeal() {
                             query("Interstitial ready", interstitial_ready, "", "interstitial ready: ")},
                            {row("Load rewarded", load_rewarded), row("Show rewarded", show_rewarded),
                             row("Rewarded ready", rewarded_ready)}});
+    network.show_interstitial.unready = "interstitial not available";
+    network.show_rewarded_video.unready = "rewardedVideo not available";
     return network;
 }
 
@@ -490,6 +493,8 @@ AdNetwork huawei() {
                       std::back_inserter(rows));
     std::ranges::move(ratings, std::back_inserter(rows));
     network.panel = {.first = 0, .rows = std::move(rows)};
+    network.show_interstitial.unready = "interstitial not ready";
+    network.show_rewarded_video.unready = "rewarded not ready";
     return network;
 }
 
@@ -759,6 +764,7 @@ AdNetwork superawesome() {
          {plugin_button("Test mode on", "set_test_mode", true), plugin_button("Test mode off", "set_test_mode", false)},
          {plugin_button("Check webview", "check_webview"), row("Enable webview chk", own)}},
         0);
+    network.show_rewarded_video.unready = "Rewarded not ready ";
     return network;
 }
 

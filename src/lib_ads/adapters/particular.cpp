@@ -78,6 +78,12 @@ void Huawei::load_rewarded_video(const AdHook& hook) {
 }
 
 void Huawei::load_banner(const AdHook& hook) {
+    if (!banners_on()) return trace("banners disabled");
+    if (!hook.pid) return trace("no params specified");
+    if (!has("load_banner")) {
+        log_step("banner_load");
+        return trace("callback not found: huawei_ads.load_banner");
+    }
     NetworkAdapter::load_banner(with_test_id(hook, context().settings.huawei_test_id_banner, "banner"));
 }
 
