@@ -337,13 +337,6 @@ Json AdLibrary::get_data(const std::string& key, const std::string& category) co
     return category.empty() ? member(data_, key) : member(member(data_, category), key);
 }
 
-void AdLibrary::reset_times() {
-    global_last_ad_shown = 0;
-    for (auto entry = data_.begin(); entry != data_.end();) {
-        entry = entry->is_structured() ? data_.erase(entry) : std::next(entry);
-    }
-}
-
 void AdLibrary::save_data_file() { save_table(data_, engine().folders().documents / kDataFile); }
 
 void AdLibrary::set_min_time_between_ads(const Json& value) {

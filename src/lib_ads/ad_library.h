@@ -53,8 +53,6 @@ public:
     Json get_data(const std::string& key, const std::string& category = {}) const;
     void save_data_file();
     void set_min_time_between_ads(const Json& seconds);
-    // As if no advert had been shown: the time of the last one and the counts kept in the data, in memory only.
-    void reset_times();
     // Debug builds only.
     void set_debug_params(const Json& params);
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/context.h"
-#include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/in_house/in_house_provider.h"
 
 namespace nuffo {
@@ -75,18 +74,6 @@ void MediatedAdverts::hide_panel() {
 Group* MediatedAdverts::add_test_panel(std::string_view module, Group& parent, Vec2 at) {
     if (!library_) return nullptr;
     if (module == "lib_ads") return &library_->test(parent, at);
-    const auto found = adapters_.find(std::string(module));
-    if (found == adapters_.end() || !found->second || !found->second->offers(AdOperation::test)) return nullptr;
-    return &found->second->test(parent, at);
-}
-
-}  // namespace nuffo
-
-namespace nuffo {
-
-Group* MediatedAdverts::add_test_panel(std::string_view module, Group& parent, Vec2 at) {
-    if (!library_) return nullptr;
-    if (module == "lib_ads") return &library_test_panel(context_, *library_, parent, at);
     const auto found = adapters_.find(std::string(module));
     if (found == adapters_.end() || !found->second || !found->second->offers(AdOperation::test)) return nullptr;
     return &found->second->test(parent, at);

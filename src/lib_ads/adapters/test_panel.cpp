@@ -5,9 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scenes/scenes.h"
-#include "engine/widgets/alert.h"
 #include "foundation/context.h"
-#include "lib_ads/ad_library.h"
 #include "lib_ads/lib_ads_utils.h"
 
 namespace nuffo {
@@ -124,72 +122,6 @@ AdInitParams TestRecords::init_params(std::string_view name) const {
 }  // namespace nuffo
 
 namespace nuffo {
-
-constexpr auto kVideoHook = "hookname_1";
-
-Group& library_test_panel(Context& context, AdLibrary& library, Group& parent, Vec2 at) {
-    constexpr double kGroupGap = 10.0 / TestPanel::kStep;  // groups stand 35 apart
-    context.log("LIB_ADS_V2", "Generate test buttons");
-    TestPanel panel(parent, at, 0);
-    AdLibrary* ads = &library;
-    panel.button("Init", [ads] { ads->init(); });
-    panel.gap(kGroupGap);
-    panel.button("Preload interstitial", [ads] { ads->preload_interstitial(); });
-    panel.button("Show interstitial", [ads] { ads->show_interstitial("change_scene"); });
-    panel.button("Interstitial BAD HOOK", [ads] { ads->show_interstitial("i_am_a_bad_hook_name"); });
-    panel.gap(kGroupGap);
-    panel.button("Show banner", [ads] { ads->show_banner(); });
-    panel.button("Hide banner", [ads] { ads->hide_banner(); });
-    panel.button("Show NEXT banner", [ads] { ads->show_banner(true); });
-    const auto keep_label = [ads] { return fmt::format("Keep banner hidden {}", ads->keep_banner_hidden); };
-    panel.toggle(keep_label(), [ads, keep_label] {
-        ads->keep_banner_hidden = !ads->keep_banner_hidden;
-        return keep_label();
-    });
-    panel.button("Vemora banner", [ads] { ads->show_in_house_banner(true); });
-    panel.gap(kGroupGap);
-    panel.button("Show Panel", [ads] { ads->show_panel(); });
-    panel.button("Hide Panel", [ads] { ads->hide_panel(); });
-    panel.gap(kGroupGap);
-    panel.button("Load video", [ads] { ads->preload_video(); });
-    Weak<StockButton> video = panel.button("Video not available", [ads] {
-        if (ads->check_is_video_ready(kVideoHook).first) ads->show_video();
-    });
-    panel.button("Is video ready", [&context, ads] {
-        context.log("LIB_ADS_V2", fmt::format("VIDEO READY: {}", ads->is_video_ready(kVideoHook, true).first));
-    });
-    panel.gap(kGroupGap);
-    panel.button("Change scene", [ads] { ads->change_scene("change_scene"); });
-    panel.button("Reset times", [ads] { ads->reset_times(); });
-    panel.button("Print roadmap", [&context, ads] {
-        for (const Waterfall unit : kWaterfalls) {
-            const RoadMap* road = ads->road_map(unit);
-            if (!road) continue;
-            std::string hooks;
-            for (const Hook& hook : road->hooks) hooks += fmt::format(" {}:{}:{}", hook.p, hook.ty, hook.sid);
-            context.log("LIB_ADS_V2", fmt::format("{}: at {} of{}", waterfall_name(unit), road->counter, hooks));
-        }
-    });
-    panel.gap(kGroupGap);
-    panel.button("Download settings", [ads] { ads->get_remote_settings(); });
-    panel.gap(kGroupGap);
-    panel.button("Loading screen", [ads] { ads->show_ad_loading_screen(true); });
-
-    const auto relabel = [video](bool ready) {
-        if (video) video->set_label(ready ? "Show video" : "Video not available");
-    };
-    library.listen<RewardedVideoEvent>("test panel", [ads, relabel](const RewardedVideoEvent& event) {
-        if (event.action == AdAction::preload) return relabel(event.success);
-        if (event.action != AdAction::playback_ended) return;
-        if (event.success) {
-            show_alert(*ads, "Thanks", "Thanks for watching.", {"No Problem"});
-        } else {
-            show_alert(*ads, "Huh", "No prize for you", {"Some other time"});
-        }
-        relabel(ads->is_video_ready(kVideoHook).first);
-    });
-    return panel.group();
-}
 
 namespace {
 

@@ -129,12 +129,7 @@ private:
 
 namespace nuffo {
 
-class AdLibrary;
 class AdUtils;
-
-// The ad library's own panel, which drives the mediation as the game would. Every panel made listens to rewarded
-// videos for the rest of the run, and answers each with an alert.
-Group& library_test_panel(Context& context, AdLibrary& library, Group& parent, Vec2 at);
 
 // In a debug build whose setting `ads_test_panel` names "lib_ads" or a network, that panel stands at the left
 // of the screen over every scene. A network that the ad library has not loaded within a few seconds is loaded by

@@ -79,7 +79,7 @@ TEST(AdTestPanel, DrivesItsNetworkByTouch) {
     game.show("ad_test_panel");
 }
 
-TEST(AdTestPanel, TheLibrarysOwnDrivesTheMediationByTouch) {
+TEST(AdTestPanel, TheLibrarysOwnPlaysARewardedVideoThroughTheNetworkByTouch) {
     LoopbackServer server;
     Session saved;
     saved.show_age_gate = false;
