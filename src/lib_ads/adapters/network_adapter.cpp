@@ -344,7 +344,9 @@ void NetworkAdapter::raise(Generic event, AdAction action, bool success, std::st
 Group& NetworkAdapter::test(Group& parent, Vec2 at) {
     trace("Generate test buttons");
     const PanelSpec& spec = network_.panel;
-    TestPanel panel(parent, at, spec.first);
+    double widest = 150;
+    for (const PanelRow& row : spec.rows) widest = std::max(widest, row.width);
+    TestPanel panel(parent, at, spec.first, {.width = widest + 10});
     const TestRecords records(context_, network_.provider);
     if (spec.dumps_records) trace("test params: " + to_text(records.entry()));
     for (const PanelRow& row : spec.rows) {

@@ -11,7 +11,6 @@
 namespace nuffo {
 namespace {
 
-constexpr double kWidth = 160;
 constexpr double kDragStartsAt = 8;
 constexpr Color kFace = Color::hex(0xf2f2f2);
 constexpr Color kPressedFace = Color::hex(0xb8d8f0);
@@ -50,8 +49,8 @@ Json built_in_records(const Settings& settings, std::string_view provider) {
 
 TestPanel::TestPanel(Group& parent, Vec2 at, double first, TestPanelRows rows)
     : group_(parent.add_group(at)),
-      view_(group_.add<ScrollView>({.size = {kWidth, group_.engine().screen().whole.bottom - at.y},
-                                    .at = {kWidth / 2, (group_.engine().screen().whole.bottom - at.y) / 2}})),
+      view_(group_.add<ScrollView>({.size = {rows.width, group_.engine().screen().whole.bottom - at.y},
+                                    .at = {rows.width / 2, (group_.engine().screen().whole.bottom - at.y) / 2}})),
       y_(std::max(first, rows.height / 2 + 1)),  // a first button at the very top would be cut in half
       rows_(rows) {}
 
@@ -68,7 +67,9 @@ StockButton::Params test_button(std::string label, Vec2 at, Vec2 size, Callback 
 }
 
 StockButton& TestPanel::button(std::string label, Callback action, double width) {
-    StockButton::Params params = test_button(std::move(label), {75, y_}, {width, rows_.height}, std::move(action));
+    // A button wider than the column's usual one keeps its left edge in sight.
+    const double x = std::max(75.0, width / 2);
+    StockButton::Params params = test_button(std::move(label), {x, y_}, {width, rows_.height}, std::move(action));
     params.on_event = [&view = view_](const Touch& touch) {
         if (touch.moved() && std::abs(touch.travel().y) > kDragStartsAt) view.take_touch(touch);
     };

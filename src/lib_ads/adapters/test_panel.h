@@ -19,6 +19,7 @@ class Context;
 struct TestPanelRows {
     double height = 22;  // a little less than a step, so that neighbours keep some air between them
     double step = 25;
+    double width = 160;  // of the column, which takes drags across the whole of it
 };
 
 // A button in the look of the test panels.
