@@ -276,3 +276,30 @@ TEST(Adapters, TellAnalyticsOfDisplaysAndTheBannerOffsetOfTheBannerHeight) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+// myTarget and Smaato know a rewarded video is ready only from their news, and each show uses up that news.
+TEST(Adapters, ThatLearnReadinessFromTheirNewsShowEachLoadedVideoOnce) {
+    for (const auto& [provider, event_name] : {std::pair{"mytarget", "MyTargetEvent"}, {"smaato", "SmaatoEvent"}}) {
+        SCOPED_TRACE(provider);
+        OneNetwork network(provider);
+        const AdHook hook{.pid = "publisher", .sid = "slot"};
+        network.adapter->init({.pid = "publisher"});
+        network.calls(provider);
+        network.adapter->show_rewarded_video(hook);
+        EXPECT_THAT(network.calls(provider), IsEmpty()) << "nothing loaded yet";
+        network.game.engine().events().emit(
+            SdkEvent{.name = event_name, .provider = provider, .type = "rewardedVideo", .status = "loaded"},
+            event_name);
+        EXPECT_TRUE(network.adapter->is_rewarded_video_ready(hook));
+        network.adapter->show_rewarded_video(hook);
+        network.adapter->show_rewarded_video(hook);
+        EXPECT_THAT(network.calls(provider), ElementsAre("show_video"));
+        EXPECT_FALSE(network.adapter->is_rewarded_video_ready(hook));
+    }
+}
+
+}  // namespace
+}  // namespace nuffo
