@@ -36,8 +36,10 @@ MOLE = """<path d="M-17 6V-16Q-17-36 0-36Q17-36 17-16V6Z" fill="#9a86a8" stroke=
 SCENT_STICK = '<image href="/images/main_scene/scent/scent.svg" x="-22" y="-40" width="44" height="50"/>'
 
 
-def decoration(number):
-    return f'<image href="/images/mini_games/decoration/decorations/decoration_{number}.svg" x="-38" y="-38" width="76" height="42"/>'
+def decoration(number, lift=0):
+    """Sits in the box; a decoration whose shape shows at its foot is lifted clear of the rim."""
+    return (f'<image href="/images/mini_games/decoration/decorations/decoration_{number}.svg" x="-38" y="{-38 - lift}" '
+            'width="76" height="42"/>')
 
 
 def food(number, scale, sunk):
@@ -62,7 +64,7 @@ PRESENTS = {
     13: ((60, 73), (48, 29), TOMATO, STAR, decoration(25)),
     14: ((60, 70), (48, 28), ORANGE, HEART, SCENT_STICK),
     15: ((105, 80), (68, 24), TEAL, HEART, food(7, .6, 6)),
-    16: ((60, 70), (48, 28), BLUE, DOT, decoration(22)),
+    16: ((60, 70), (48, 28), BLUE, DOT, decoration(22, lift=6)),
     17: ((95, 75), (60, 22), YELLOW, STAR, food(5, .53, 13)),
     18: ((60, 70), (48, 28), TOMATO, HEART, decoration(26)),
     19: ((100, 100), (60, 28), GRAPE, HEART, food(2, .7, 17)),
