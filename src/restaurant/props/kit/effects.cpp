@@ -13,8 +13,8 @@ constexpr int kPuffs = 10;
 constexpr Millis kPuffStagger = 100ms;
 constexpr int kCrowdedAir = 20;  // live particles
 
-ParticleType smoke(Vec2 size) {
-    return {.pictures = {"images/effects/smoke_2.png"},
+ParticleType smoke(std::string picture, Vec2 size) {
+    return {.pictures = {std::move(picture)},
             .size = size,
             .life = 3000ms,
             .speed = 40,
@@ -72,7 +72,7 @@ void burst_bubble(Group& group, const ParticleEnd& bubble) {
 }  // namespace
 
 void puff_table_smoke(Group& group, Vec2 at) {
-    ParticleType look = smoke({27.5, 25});
+    ParticleType look = smoke("images/effects/smoke_2.png", {27.5, 25});
     look.fade_out_delay = 1000ms;
     look.fade_out = -2;
     look.shrink = -4;
@@ -81,7 +81,7 @@ void puff_table_smoke(Group& group, Vec2 at) {
 }
 
 void puff_dust(Group& group, Vec2 at) {
-    ParticleType look = smoke({55, 50});
+    ParticleType look = smoke("images/effects/dust.png", {55, 50});
     look.fade_out_delay = 2000ms;
     look.fade_out = -1;
     look.shrink_delay = 200ms;
@@ -205,8 +205,7 @@ ParticleType drifting(std::string picture, Vec2 size) {
             .scale_variation = 0.2,
             .grow = 1,
             .shape = EmissionShape::disc,
-            .radius = 10,
-            .blend = Blend::add};
+            .radius = 10};
 }
 
 }  // namespace nuffo

@@ -30,7 +30,8 @@ ParticlePreset falling_leaves(const std::string& name, std::vector<std::string> 
 // Shakes some out, unless the air is already full of particles.
 void shake_out(const ParticlePreset& leaves, Group& group, Vec2 at);
 
-// How notes and scent drift up and fade.
+// How notes and scent drift up and fade. They are painted over the room, not added to its light, so that their
+// colours still show against the pale walls and floor.
 ParticleType drifting(std::string picture, Vec2 size);
 
 }  // namespace nuffo
