@@ -72,11 +72,10 @@ void burst_bubble(Group& group, const ParticleEnd& bubble) {
 }  // namespace
 
 void puff_table_smoke(Group& group, Vec2 at) {
-    ParticleType look = smoke("images/effects/smoke_2.png", {27.5, 25});
+    ParticleType look = smoke("images/effects/poof.png", {27.5, 25});
     look.fade_out_delay = 1000ms;
     look.fade_out = -2;
     look.shrink = -4;
-    look.blend = Blend::add;
     puff("ts", look, group, at);
 }
 
