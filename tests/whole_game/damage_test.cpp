@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "lib_ads/mediated_adverts.h"
 #include "platform/json.h"
 #include "support/cook.h"
 #include "support/loopback_server.h"
@@ -119,6 +120,13 @@ void tour(Game& game) {
     game.wait(1s);
     if (game.sees("popup_button_thick.png")) game.tap("popup_button_thick.png");
     game.wait(3s);
+    // The maker's own advert, once it has come, is drawn from its cached template and closed with the back key.
+    const auto* adverts = dynamic_cast<const MediatedAdverts*>(game.context().adverts.get());
+    if (adverts && adverts->library() && adverts->library()->show_interstitial("minigame_finished", true)) {
+        game.wait(1500ms);
+        game.back();
+        game.wait(500ms);
+    }
 }
 
 class Fuzz : public testing::TestWithParam<int> {
@@ -133,6 +141,11 @@ protected:
         game.quit();
         const Path documents = game.engine().folders().documents;
         for (const std::string& name : list_files(documents)) files_[name] = read_file(documents / name).value();
+        // The maker's own advert keeps its layout templates beside its pictures.
+        for (const std::string& name : list_files(documents / "xpcache")) {
+            if (!name.ends_with(".png")) files_["xpcache/" + name] = read_file(documents / "xpcache" / name).value();
+        }
+        EXPECT_TRUE(files_.contains("xpcache/poster_landscape"));
         for (const std::string& target : server_.requests()) {
             paths_.insert(target.substr(0, target.find('?')));
             const std::string page = LoopbackServer::page_of(target);
@@ -168,8 +181,9 @@ protected:
 TEST_P(Fuzz, GarbledStateFilesBreakNothing) {
     for_each_run([this](Random& random, Game& game) {
         for (const auto& [name, content] : files_) {
-            write_file(game.engine().folders().documents / name,
-                       random.chance(0.7) ? garbled(content, random) : content);
+            const Path file = game.engine().folders().documents / name;
+            make_folder(file.parent_path());
+            write_file(file, random.chance(0.7) ? garbled(content, random) : content);
         }
     });
 }
