@@ -59,4 +59,8 @@ bool is_loopback_host(std::string_view host) {
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
+std::string last_segment(std::string_view address) {
+    return std::string(address.substr(address.find_last_of('/') + 1));
+}
+
 }  // namespace nuffo

@@ -20,6 +20,9 @@ bool is_web_address(std::string_view address);
 // A web address, or one that names a page in an app store: all that a server may ask the game to open.
 bool is_web_or_store_address(std::string_view address);
 
+// What follows the last "/" of an address: the name of the file it fetches.
+std::string last_segment(std::string_view address);
+
 // Whether "host" or "host:port" is this machine.
 bool is_loopback_host(std::string_view host);
 

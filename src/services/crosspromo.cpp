@@ -5,6 +5,7 @@
 #include "engine/network/network.h"
 #include "foundation/context.h"
 #include "foundation/ui_effects.h"
+#include "platform/address.h"
 #include "services/crosspromo_carousel.h"
 
 namespace nuffo {
@@ -18,8 +19,6 @@ constexpr Millis kImageDelay = 100ms;
 constexpr double kDay = 86400;
 constexpr double kDefaultIconSize = 34;
 constexpr Millis kDefaultDisplayTime = 60s;
-
-std::string last_segment(const std::string& address) { return address.substr(address.find_last_of('/') + 1); }
 
 // A picture of the list, or nothing when its address is not on the web or its file name is not a plain picture
 // name, which would let the server write elsewhere or over a state file.

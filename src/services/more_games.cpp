@@ -6,6 +6,7 @@
 
 #include "engine/network/network.h"
 #include "foundation/context.h"
+#include "platform/address.h"
 #include "services/games_grid.h"
 #include "services/tap_button.h"
 
@@ -19,8 +20,6 @@ constexpr int kCheckTicks = 20;
 constexpr Millis kCheckPeriod = 500ms;
 constexpr int kMaxRefreshes = 20;
 constexpr std::int64_t kDay = 86400;
-
-std::string last_segment(const std::string& address) { return address.substr(address.find_last_of('/') + 1); }
 
 // A name that the server chose, fit to be a picture in the documents folder.
 bool is_picture_name(const std::string& name) { return is_plain_file_name(name) && name.ends_with(".png"); }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "components/parental_gate.h"
+#include "platform/address.h"
 #include "platform/text.h"
 
 namespace nuffo {
@@ -44,15 +45,6 @@ Color color_of(const Json& value, Color fallback) {
         parts[i] = std::clamp(value[i].get<double>(), 0.0, 1.0);
     }
     return {parts[0], parts[1], parts[2], parts[3]};
-}
-
-// The file name at the end of a picture's address, when it is a plain one.
-std::optional<std::string> picture_name(const Json& address) {
-    const auto text = loose_text(address);
-    if (!text) return std::nullopt;
-    std::string name = text->substr(text->find_last_of('/') + 1);
-    if (!is_plain_file_name(name)) return std::nullopt;
-    return name;
 }
 
 bool picture_exists(const Path& file) {
@@ -105,6 +97,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> picture_name(const Json& address) {
+    const auto text = loose_text(address);
+    if (!text) return std::nullopt;
+    std::string name = last_segment(*text);
+    if (!is_plain_file_name(name)) return std::nullopt;
+    return name;
+}
 
 std::string grouped_digits(double number) {
     std::string text = number_text(number);

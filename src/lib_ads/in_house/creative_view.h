@@ -68,6 +68,10 @@ private:
     bool closed_ = false;
 };
 
+// The name under which a creative's picture is cached: the last segment of its address, when that is a plain file
+// name; nothing for any other value.
+std::optional<std::string> picture_name(const Json& address);
+
 // "1 250 000": a space before every group of three digits of the whole part.
 std::string grouped_digits(double number);
 

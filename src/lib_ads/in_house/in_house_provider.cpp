@@ -228,15 +228,13 @@ void InHouseProvider::queue_pictures() {
     download_queue_.clear();
     std::vector<std::pair<std::string, std::string>> queue;
     for (const auto& [name, value] : pictures.items()) {
-        const auto address = loose_text(value);
-        const std::string last = address ? address->substr(address->find_last_of('/') + 1) : "";
         // A picture's name comes from the server and becomes a file of the cache: only a plain name will do.
-        if (!address || !is_plain_file_name(last)) {
-            return fail("Error: bad asset data" + address.value_or(to_text(value)));
-        }
-        const std::string file = with_suffix(last, suffix_);
+        const auto last = picture_name(value);
+        if (!last) return fail("Error: bad asset data" + loose_text(value).value_or(to_text(value)));
+        const std::string address = *loose_text(value);
+        const std::string file = with_suffix(*last, suffix_);
         if (file_exists(cache() / file)) continue;
-        queue.emplace_back(file, address->substr(0, address->size() - last.size()) + file);
+        queue.emplace_back(file, address.substr(0, address.size() - last->size()) + file);
     }
     download_queue_ = std::move(queue);
     download_next();
