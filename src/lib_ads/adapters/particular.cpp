@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
 
@@ -9,15 +10,19 @@
 namespace nuffo {
 
 void AdColony::init(const AdInitParams& params) {
-    if (!params.sid_list.empty() || !params.sid) return NetworkAdapter::init(params);
-    // One text of zones, cut at each comma.
-    trace("Convert zones to table");
     AdInitParams zoned = params;
-    std::string_view rest = *params.sid;
-    while (!rest.empty()) {
-        const std::size_t comma = std::min(rest.find(','), rest.size());
-        if (comma > 0) zoned.sid_list.emplace_back(rest.substr(0, comma));
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    if (params.sid_list.empty() && params.sid) {
+        // One text of zones, cut at each comma.
+        trace("Convert zones to table");
+        std::string_view rest = *params.sid;
+        while (!rest.empty()) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            if (comma > 0) zoned.sid_list.emplace_back(rest.substr(0, comma));
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+    }
+    if (!initialized() && zoned.pid && !zoned.sid_list.empty()) {
+        trace(fmt::format("adcolony zones: {}", fmt::join(zoned.sid_list, ", ")));
     }
     NetworkAdapter::init(zoned);
 }

@@ -62,6 +62,7 @@ class Vungle final : public NetworkAdapter {
 public:
     using NetworkAdapter::NetworkAdapter;
 
+    void init(const AdInitParams& params) override;
     void load_interstitial(const AdHook& hook) override;
     void load_rewarded_video(const AdHook& hook) override;
     // With a kind: cancels its check, and with `start` and a placement begins a new one. Without: cancels all.

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,11 @@ constexpr auto kInterstitial = "interstitial";
 constexpr auto kRewarded = "rewardedVideo";
 
 }  // namespace
+
+void Vungle::init(const AdInitParams& params) {
+    if (!initialized()) trace(fmt::format("vungle placements: {}", fmt::join(params.sid_list, ", ")));
+    NetworkAdapter::init(params);
+}
 
 void Vungle::load_interstitial(const AdHook& hook) {
     if (plugin() && hook.sid && context().settings.target_platform == Target::kItunes) {
