@@ -1,5 +1,6 @@
 // Plays every scene at 1280 x 720 and prints what it costs. The unit is one plain blended full-screen layer,
-// measured in the same run. An argument keeps to the scenes whose name holds it.
+// measured just before and after each scene, since the machine may be busier at one time than another. An argument
+// keeps to the scenes whose name holds it.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -42,7 +43,7 @@ Millis cost_of_a_layer() {
         const Vec2 size = driver.engine().screen().whole.size();
         driver.stage().add_picture("images/ui/splash_screen/bg.png", size, kContentCentre).alpha = 0.5;
     }
-    std::vector<Millis> times(200);
+    std::vector<Millis> times(60);
     for (Millis& time : times) time = time_of([&] { driver.engine().renderer().draw_unseen(); });
     return percentile(times, 0.5) / kLayers;
 }
@@ -83,27 +84,29 @@ private:
 
 class Table {
 public:
-    explicit Table(std::string filter) : filter_(std::move(filter)), layer_(cost_of_a_layer()) {
-        fmt::print("One layer takes {:.2f} ms; an empty window with one picture takes {} MB.\n\n", layer_.count(),
+    explicit Table(std::string filter) : filter_(std::move(filter)) {
+        const Millis layer = cost_of_a_layer();
+        fmt::print("One layer takes {:.2f} ms; an empty window with one picture takes {} MB.\n\n", layer.count(),
                    peak_megabytes());
-        fmt::print("{:<22}{:>14}{:>14}{:>10}{:>14}{:>10}\n", "scene", "median frame", "99 in 100", "in ms",
-                   "logic speed", "entry");
+        fmt::print("{:<22}{:>14}{:>14}{:>10}{:>14}{:>10}{:>10}\n", "scene", "median frame", "99 in 100", "in ms",
+                   "logic speed", "entry", "layer");
     }
 
     void add(const std::string& name, const Session& saved, const std::function<void(TimedGame&)>& play) const {
         if (name.find(filter_) == name.npos) return;
+        const Millis before = cost_of_a_layer();
         TimedGame game(saved);
         play(game);
+        const Millis layer = (before + cost_of_a_layer()) / 2;
         const Millis slow = percentile(game.frames, 0.99);
-        fmt::print("{:<22}{:>7.1f} layers{:>7.1f} layers{:>10.1f}{:>12.0f} x{:>7.0f} ms\n", name,
-                   percentile(game.frames, 0.5) / layer_, slow / layer_, slow.count(),
-                   kTick * game.ticks / game.logic_time, game.entry.count());
+        fmt::print("{:<22}{:>7.1f} layers{:>7.1f} layers{:>10.1f}{:>12.0f} x{:>7.0f} ms{:>7.2f} ms\n", name,
+                   percentile(game.frames, 0.5) / layer, slow / layer, slow.count(),
+                   kTick * game.ticks / game.logic_time, game.entry.count(), layer.count());
         std::fflush(stdout);
     }
 
 private:
     std::string filter_;
-    Millis layer_;
 };
 
 // Goes along the whole strip, and then stays where frames cost most.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/display/group.h"
@@ -13,7 +14,7 @@ class Snapshot : public Group {
 public:
     Snapshot(Group& parent, Vec2 size, Vec2 at = {});
 
-    void redraw() { drawn_ = 0; }
+    void redraw() { drawn_.reset(); }
     // Writes the picture as a straight-alpha PNG at the screen's resolution; false when that fails.
     bool save(const std::string& file);
 
@@ -27,7 +28,7 @@ private:
     Vec2 size_;
 
     std::shared_ptr<Texture> texture_;
-    mutable std::size_t drawn_ = 0;  // how many of the children the texture shows; 0 makes it start afresh
+    mutable std::optional<std::size_t> drawn_;  // how many of the children the texture shows; none: start afresh
 };
 
 }  // namespace nuffo

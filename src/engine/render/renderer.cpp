@@ -201,18 +201,19 @@ GpuTexture& Renderer::on_gpu(Texture* texture) {
 
 // Also marks a snapshot for a full redraw when one that it has already drawn has changed since.
 bool Renderer::is_stale(const Snapshot& snapshot) const {
-    for (std::size_t i = 0; i < snapshot.drawn_; ++i) {
+    for (std::size_t i = 0; i < snapshot.drawn_.value_or(0); ++i) {
         const auto* inner = dynamic_cast<const Snapshot*>(snapshot.children()[i]);
-        if (inner && inner->drawn_ < inner->children().size()) snapshot.drawn_ = 0;
+        if (inner && is_stale(*inner)) snapshot.drawn_.reset();
     }
-    return snapshot.drawn_ == 0 || snapshot.drawn_ < snapshot.children().size();
+    return !snapshot.drawn_ || *snapshot.drawn_ < snapshot.children().size();
 }
 
 Texture& Renderer::refresh(const Snapshot& snapshot) {
     Texture& texture = *snapshot.texture_;
     if (!is_stale(snapshot)) return texture;
     const auto& children = snapshot.children();
-    const std::size_t first = std::exchange(snapshot.drawn_, children.size());
+    const bool afresh = !snapshot.drawn_;
+    const std::size_t first = std::exchange(snapshot.drawn_, children.size()).value_or(0);
     DrawList list(*this, snapshot.extent(), texture.pixels_per_unit);
     for (std::size_t i = first; i < children.size(); ++i) list.add(*children[i]);
     list.finish();
@@ -220,10 +221,10 @@ Texture& Renderer::refresh(const Snapshot& snapshot) {
     GpuTexture& target = on_gpu(&texture);
     const Transform to_uv = mapping(list.view(), kWholeTexture);
     Rect& filled = target.coverage.filled;
-    if (first == 0) filled = Rect::nothing();
+    if (afresh) filled = Rect::nothing();
     for (const auto& vertex : list.vertices())
         filled = filled.united(to_uv.bounds_of(Rect::around({vertex.x, vertex.y}, {2, 2})));
-    submit(list, {&target, pixels_of(target), first == 0 ? std::optional(kTransparent) : std::nullopt});
+    submit(list, {&target, pixels_of(target), afresh ? std::optional(kTransparent) : std::nullopt});
     return texture;
 }
 
