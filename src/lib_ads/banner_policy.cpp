@@ -79,15 +79,7 @@ void BannerPolicy::show(const std::string& reason) {
     AdLibrary& library = *library_();
     library.show_banner();
     library.is_banner_shown = true;
-    if (!hidden_since_) return;
-    const std::int64_t hidden = whole_seconds(engine().now() - *hidden_since_);
-    if (hidden >= 0) {
-        context_.analytics.log_event(
-            "banner_show",
-            {{"time", hidden}, {"time_string", std::string(banner_time_bucket(hidden))}, {"reason", reason}});
-    }
-    hidden_since_.reset();
-    shown_since_ = engine().now();
+    record_change("banner_show", hidden_since_, shown_since_, reason);
 }
 
 void BannerPolicy::hide(const std::string& reason) {
@@ -95,15 +87,20 @@ void BannerPolicy::hide(const std::string& reason) {
     AdLibrary& library = *library_();
     library.hide_banner(true);
     library.is_banner_shown = false;
-    if (!shown_since_) return;
-    const std::int64_t shown = whole_seconds(engine().now() - *shown_since_);
-    if (shown >= 0) {
+    record_change("banner_hide", shown_since_, hidden_since_, reason);
+}
+
+void BannerPolicy::record_change(std::string_view event, std::optional<Millis>& ended, std::optional<Millis>& begun,
+                                 const std::string& reason) {
+    if (!ended) return;
+    const std::int64_t lasted = whole_seconds(engine().now() - *ended);
+    if (lasted >= 0) {
         context_.analytics.log_event(
-            "banner_hide",
-            {{"time", shown}, {"time_string", std::string(banner_time_bucket(shown))}, {"reason", reason}});
+            std::string(event),
+            {{"time", lasted}, {"time_string", std::string(banner_time_bucket(lasted))}, {"reason", reason}});
     }
-    shown_since_.reset();
-    hidden_since_ = engine().now();
+    ended.reset();
+    begun = engine().now();
 }
 
 }  // namespace nuffo

@@ -28,6 +28,10 @@ public:
 private:
     void show(const std::string& reason);
     void hide(const std::string& reason);
+    // Reports how long the state that `ended` has timed lasted, and starts timing the new one; a state that was not
+    // timed reports nothing and changes no mark.
+    void record_change(std::string_view event, std::optional<Millis>& ended, std::optional<Millis>& begun,
+                       const std::string& reason);
     void log(std::string_view message) const;
 
     Context& context_;

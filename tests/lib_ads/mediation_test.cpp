@@ -202,6 +202,31 @@ TEST(Banner, OnlyTheRestaurantShowsTheBannerAndEachChangeIsTimed) {
     EXPECT_THAT(played.network->calls, testing::Not(testing::Contains("load_banner:b")));
 }
 
+TEST(Banner, TwoHidesOrTwoShowsInARowAreReportedOnce) {
+    json banner = ad_hook("ironsource", "b", 1);
+    banner["ty"] = "banner";
+    MediatedGame played(json::array({banner}));
+    Game& game = played.game;
+    game.wait(60s);
+    open_restaurant(game);
+    game.wait(1s);
+    BannerPolicy& policy = *played.adverts().banner_policy();
+    const auto reported = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : game.entries("analytics")) {
+            if (entry.name.starts_with("banner_")) names.push_back(entry.name);
+        }
+        return names;
+    };
+    game.forget();
+    for (const char* action : {"open", "open", "close", "close"}) {
+        policy.check_show_banner("crosspromo", action);
+        game.wait(2s);
+    }
+    EXPECT_THAT(reported(), ElementsAre("banner_hide", "banner_show"));
+    EXPECT_TRUE(played.adverts().is_banner_shown());
+}
+
 TEST(Banner, DurationsFallIntoBuckets) {
     const std::pair<std::int64_t, std::string_view> cases[] = {{120, ">120"}, {90, "90-120"}, {89, "60-90"},
                                                                {4, "<5"},     {5, "5-10"},    {0, "<5"}};
