@@ -72,9 +72,11 @@ void burst_bubble(Group& group, const ParticleEnd& bubble) {
 }  // namespace
 
 void puff_table_smoke(Group& group, Vec2 at) {
+    // A quick burst: it has gone before the new thing has been looked at.
     ParticleType look = smoke("images/effects/poof.png", {27.5, 25});
-    look.fade_out_delay = 1000ms;
-    look.fade_out = -2;
+    look.speed = 70;
+    look.fade_out_delay = 250ms;
+    look.fade_out = -2.5;
     look.shrink = -4;
     puff("ts", look, group, at);
 }
