@@ -33,7 +33,9 @@ MOLE = """<path d="M-17 6V-16Q-17-36 0-36Q17-36 17-16V6Z" fill="#9a86a8" stroke=
 <circle cx="-8" cy="-24" r="1" fill="#fff"/><circle cx="6" cy="-24" r="1" fill="#fff"/>
 <path d="M-4-11Q0-7 4-11M-11-15l-9-2M-11-12l-9 2M11-15l9-2M11-12l9 2" stroke="#5b4a68" stroke-width="1" fill="none"/>
 <ellipse cy="-16.5" rx="4.5" ry="3.4" fill="#f9a8b4" stroke="#b85a72" stroke-width="1.2"/>"""
-SCENT_STICK = '<image href="/images/main_scene/scent/scent.svg" x="-22" y="-40" width="44" height="50"/>'
+SCENT_STICK = """<image href="/images/main_scene/scent/scent.svg" x="-33" y="-42" width="42" height="48"/>
+<g fill="none" stroke="#a678e0" stroke-width="2"><path d="M6-10Q14-14 9-21Q6-25 11-30"/><path d="M15-6Q22-10 18-16Q15-20 19-25"/></g>
+<path d="M6-10Q14-14 9-21" fill="none" stroke="#f6ecff" stroke-width=".8"/>"""
 
 
 def decoration(number, lift=0):
