@@ -175,6 +175,12 @@ void GpuTexture::add_halvings(const std::vector<Bitmap>& halvings) {
     has_halvings_ = true;
 }
 
+void GpuTexture::fill_rows(const Bitmap& pixels, int first, int count) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data() + static_cast<std::size_t>(first) * width);
+}
+
 void GpuTexture::bind(int unit, bool repeats, bool smooth) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name_);

@@ -43,6 +43,8 @@ public:
     void bind(int unit, bool repeats = false, bool smooth = false);
     bool has_halvings() const { return has_halvings_; }
     void add_halvings(const std::vector<Bitmap>& halvings);
+    // Copies rows of a premultiplied picture of the texture's size.
+    void fill_rows(const Bitmap& pixels, int first, int count);
     unsigned name() const { return name_; }
 
     const int width;

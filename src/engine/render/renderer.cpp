@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::size_t kMostDecoders = 6;
 // Few enough to leave the cores to drawing.
-constexpr std::size_t kMostWarming = 2;
+constexpr std::size_t kMostWarming = 4;
+constexpr int kBandBytes = 1 << 20;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -120,12 +121,12 @@ Color Renderer::sample(Vec2 point) {
 
 void Renderer::warm_up() {
     std::erase_if(warming_, [this](Warming& warming) {
-        if (warming.picture.wait_for(0ms) != std::future_status::ready) return false;
-        PreparedPicture picture = warming.picture.get();
-        if (const auto texture = warming.texture.lock(); texture && texture->make_pixels_) {
-            upload(*texture, std::move(picture));
+        if (!warming.decoded) {
+            if (warming.picture.wait_for(0ms) != std::future_status::ready) return false;
+            warming.decoded = warming.picture.get();
         }
-        return true;
+        const auto texture = warming.texture.lock();
+        return !texture || !texture->make_pixels_ || send_band(*texture, warming);
     });
     if (warming_.size() >= kMostWarming) return;
     for (const auto& texture : engine_.textures().all()) {
@@ -136,6 +137,22 @@ void Renderer::warm_up() {
                                                 [make = texture->make_pixels_] { return PreparedPicture(make()); })});
         if (warming_.size() >= kMostWarming) return;
     }
+}
+
+bool Renderer::send_band(Texture& texture, Warming& warming) {
+    const Bitmap& pixels = warming.decoded->pixels;
+    if (pixels.empty()) {
+        upload(texture, std::move(*warming.decoded));
+        return true;
+    }
+    if (!warming.sent) warming.sent = std::make_unique<GpuTexture>(pixels.width, pixels.height, bin_);
+    const int rows = std::min(std::max(1, kBandBytes / (pixels.width * 4)), pixels.height - warming.rows_sent);
+    warming.sent->fill_rows(pixels, warming.rows_sent, rows);
+    if ((warming.rows_sent += rows) < pixels.height) return false;
+    warming.sent->coverage = std::move(warming.decoded->coverage);
+    texture.gpu_ = std::move(warming.sent);
+    texture.make_pixels_ = nullptr;
+    return true;
 }
 
 void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
@@ -157,7 +174,12 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
         if (const auto warming =
                 std::ranges::find_if(warming_, [&](auto& one) { return one.is_for(textures[i].first); });
             warming != warming_.end()) {
-            pictures[i] = std::move(warming->picture);
+            if (warming->decoded) {
+                decoded[i].set_value(std::move(*warming->decoded));
+                pictures[i] = decoded[i].get_future();
+            } else {
+                pictures[i] = std::move(warming->picture);
+            }
             warming_.erase(warming);
         } else {
             pictures[i] = decoded[i].get_future();

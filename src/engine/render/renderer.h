@@ -47,14 +47,20 @@ private:
         std::optional<Color> clear_to;
     };
 
-    // A picture that is being made ready in the background.
+    // A picture that is being made ready in the background. Once decoded it goes to the device a band at a time,
+    // so that a large one holds up no frame.
     struct Warming {
         bool is_for(const Texture* one) const { return texture.lock().get() == one; }
 
         std::weak_ptr<Texture> texture;
         std::future<PreparedPicture> picture;
+        std::optional<PreparedPicture> decoded{};
+        std::unique_ptr<GpuTexture> sent{};
+        int rows_sent = 0;
     };
 
+    // Whether it is done.
+    bool send_band(Texture& texture, Warming& warming);
     // Readies the textures that a picture needs, some of them for smoothed drawing.
     void load_all(std::vector<std::pair<Texture*, bool>> textures);
     void upload(Texture& texture, PreparedPicture picture);
