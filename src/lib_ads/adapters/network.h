@@ -143,7 +143,8 @@ struct InitSpec {
     bool log_waits = false;     // "init" is logged only once they are there
     bool listen_waits = false;  // the listener is added only once they are there
     bool listen_needs_plugin = false;
-    std::vector<Call> calls{};  // made once, with the identifiers and a plugin
+    std::vector<std::pair<std::string, Arg>> says{};  // traced before the calls, each text followed by its value
+    std::vector<Call> calls{};                        // made once, with the identifiers and a plugin
 };
 
 struct Banners {
@@ -223,6 +224,7 @@ protected:
     void listen_to_sdk();
     // A call as its description gives it; the answer of a query, or null.
     Json make(const Call& call, const Ids& ids);
+    Json value(Arg arg, const Ids& ids);
     Json call_plugin(std::string_view function, const Json& arguments);
     Json call_plugin(std::string_view function);
     bool has_ids(const std::vector<Arg>& needs, const Ids& ids) const;

@@ -132,49 +132,51 @@ Json NetworkAdapter::call_plugin(std::string_view function, const Json& argument
 
 Json NetworkAdapter::call_plugin(std::string_view function) { return call_plugin(function, Json::array()); }
 
-Json NetworkAdapter::make(const Call& call, const Ids& ids) {
+Json NetworkAdapter::value(Arg arg, const Ids& ids) {
     const Settings& settings = context_.settings;
     const AdHook* hook = ids.hook;
-    const auto value = [&](Arg arg) -> Json {
-        switch (arg) {
-            case Arg::pid: return ids.pid ? Json(*ids.pid) : Json();
-            case Arg::sid: return ids.sid ? Json(*ids.sid) : Json();
-            case Arg::tid: return ids.tid ? Json(*ids.tid) : Json();
-            case Arg::zones: return ids.zones;
-            case Arg::consent: return utils_.gdpr_consent;
-            case Arg::request: return utils_.gdpr_request;
-            case Arg::request_bit: return utils_.gdpr_request ? 1 : 0;
-            case Arg::test_mode: return settings.ads_test_mode;
-            case Arg::yes: return true;
-            case Arg::top_or_y: return hook && hook->y_align ? *hook->y_align : "top";
-            case Arg::size_name:
-                return hook && hook->banner_size ? *hook->banner_size : settings.banner_size.value_or("BANNER");
-            case Arg::width: return json_number(hook && hook->banner_width ? *hook->banner_width : 320);
-            case Arg::height: return json_number(hook && hook->banner_height ? *hook->banner_height : 50);
-            case Arg::small_size: return hook && hook->size ? *hook->size : "small";
-            case Arg::orientation: return settings.orientation.empty() ? "portrait" : settings.orientation;
-            case Arg::inmobi_account: return settings.inmobi_account_id;
-            case Arg::mobvista_key: return settings.mobvista_app_key;
-            case Arg::refresh_time: return json_number(settings.huawei_banner_refresh_time.value_or(60));
-            case Arg::mode_word: return settings.ads_test_mode ? "test" : "production";
-            case Arg::child_word: return settings.child_directed ? Json("child_directed") : Json();
-            case Arg::banner_child_word: return settings.child_directed ? "child_directed" : "no";
-            case Arg::dff_word: return settings.dff ? Json("dff") : Json();
-            case Arg::nothing: return Json();
-            case Arg::empty_text: return "";
-            case Arg::restrict: return restrict_device_id.value_or(AdUtils::kVungleRestrictDeviceId);
-            case Arg::child_directed: return settings.child_directed;
-            case Arg::dff: return settings.dff;
-            case Arg::full_width: return json_number(engine().screen().whole.width());
-            case Arg::top_inset: return json_number(top_inset());
-            case Arg::mediated: return settings.target_platform == Target::kPlay && settings.admob_mediation;
-            case Arg::test_devices: return utils_.get_test_devices().value_or(std::vector<std::string>{});
-            case Arg::y_options: return Json{{"yAlign", hook && hook->y_align ? *hook->y_align : "top"}};
-        }
-        return Json();
-    };
+    switch (arg) {
+        case Arg::pid: return ids.pid ? Json(*ids.pid) : Json();
+        case Arg::sid: return ids.sid ? Json(*ids.sid) : Json();
+        case Arg::tid: return ids.tid ? Json(*ids.tid) : Json();
+        case Arg::zones: return ids.zones;
+        case Arg::consent: return utils_.gdpr_consent;
+        case Arg::request: return utils_.gdpr_request;
+        case Arg::request_bit: return utils_.gdpr_request ? 1 : 0;
+        case Arg::test_mode: return settings.ads_test_mode;
+        case Arg::yes: return true;
+        case Arg::top_or_y: return hook && hook->y_align ? *hook->y_align : "top";
+        case Arg::size_name:
+            return hook && hook->banner_size ? *hook->banner_size : settings.banner_size.value_or("BANNER");
+        case Arg::width: return json_number(hook && hook->banner_width ? *hook->banner_width : 320);
+        case Arg::height: return json_number(hook && hook->banner_height ? *hook->banner_height : 50);
+        case Arg::small_size: return hook && hook->size ? *hook->size : "small";
+        case Arg::orientation: return settings.orientation.empty() ? "portrait" : settings.orientation;
+        case Arg::inmobi_account: return settings.inmobi_account_id;
+        case Arg::mobvista_key: return settings.mobvista_app_key;
+        case Arg::refresh_time: return json_number(settings.huawei_banner_refresh_time.value_or(60));
+        case Arg::mode_word: return settings.ads_test_mode ? "test" : "production";
+        case Arg::child_word: return settings.child_directed ? Json("child_directed") : Json();
+        case Arg::banner_child_word: return settings.child_directed ? "child_directed" : "no";
+        case Arg::dff_word: return settings.dff ? Json("dff") : Json();
+        case Arg::nothing: return Json();
+        case Arg::empty_text: return "";
+        case Arg::restrict: return restrict_device_id.value_or(AdUtils::kVungleRestrictDeviceId);
+        case Arg::child_directed: return settings.child_directed;
+        case Arg::dff: return settings.dff;
+        case Arg::full_width: return json_number(engine().screen().whole.width());
+        case Arg::top_inset: return json_number(top_inset());
+        case Arg::mediated: return settings.target_platform == Target::kPlay && settings.admob_mediation;
+        case Arg::test_devices: return utils_.get_test_devices().value_or(std::vector<std::string>{});
+        case Arg::y_options: return Json{{"yAlign", hook && hook->y_align ? *hook->y_align : "top"}};
+    }
+    return Json();
+}
+
+Json NetworkAdapter::make(const Call& call, const Ids& ids) {
+    const Settings& settings = context_.settings;
     const auto arguments = [&](const std::vector<Arg>& args, Json list) {
-        for (Arg arg : args) list.push_back(value(arg));
+        for (Arg arg : args) list.push_back(value(arg, ids));
         while (!list.empty() && list.back().is_null()) list.erase(list.size() - 1);
         return list;
     };
@@ -217,6 +219,7 @@ void NetworkAdapter::init(const AdInitParams& params) {
     initialized_ = true;
     if (!spec.log_waits || with_ids) log_step("init");
     if (with_ids && (plugin_ || bridge_)) {
+        for (const auto& [text, arg] : spec.says) trace(text + to_text(value(arg, ids)));
         for (const Call& call : spec.calls) make(call, ids);
     }
     after_init(params);

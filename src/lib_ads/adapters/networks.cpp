@@ -500,7 +500,8 @@ AdNetwork huawei() {
 
 AdNetwork inmobi() {
     AdNetwork network = described("inmobi", "InMobiEvent");
-    network.init = {.calls = {plugin("init", {inmobi_account, consent, request_bit, yes})}};
+    network.init = {.says = {{"gdpr: ", request_bit}, {"age restricted: ", yes}},
+                    .calls = {plugin("init", {inmobi_account, consent, request_bit, yes})}};
     network.load_interstitial = load(plugin("load_interstitial", {pid}), {pid}, "interstitial_load");
     network.show_interstitial =
         show(plugin("show_interstitial", {pid}), "interstitial_show", Readiness::none, {}, {pid});
