@@ -10,8 +10,10 @@
 namespace nuffo {
 
 void AdColony::init(const AdInitParams& params) {
+    // Only a first call with both ids gets as far as the zones.
+    if (initialized() || !params.pid || (!params.sid && params.sid_list.empty())) return NetworkAdapter::init(params);
     AdInitParams zoned = params;
-    if (params.sid_list.empty() && params.sid) {
+    if (params.sid_list.empty()) {
         // One text of zones, cut at each comma.
         trace("Convert zones to table");
         std::string_view rest = *params.sid;
@@ -21,9 +23,7 @@ void AdColony::init(const AdInitParams& params) {
             rest.remove_prefix(std::min(comma + 1, rest.size()));
         }
     }
-    if (!initialized() && zoned.pid && !zoned.sid_list.empty()) {
-        trace(fmt::format("adcolony zones: {}", fmt::join(zoned.sid_list, ", ")));
-    }
+    trace(fmt::format("adcolony zones: {}", fmt::join(zoned.sid_list, ", ")));
     NetworkAdapter::init(zoned);
 }
 
