@@ -17,6 +17,7 @@ std::unique_ptr<ProviderAdapter> load_adapter(Context& context, AdUtils& utils, 
     if (provider == "vungle") return std::make_unique<Vungle>(context, utils, *network);
     if (provider == "appodeal") return std::make_unique<Appodeal>(context, utils, *network);
     if (provider == "adcolony") return std::make_unique<AdColony>(context, utils, *network);
+    if (provider == "avocarrot") return std::make_unique<Avocarrot>(context, utils, *network);
     if (provider == "chartboost") return std::make_unique<Chartboost>(context, utils, *network);
     if (provider == "huawei") return std::make_unique<Huawei>(context, utils, *network);
     if (provider == "unityads") return std::make_unique<UnityAds>(context, utils, *network);

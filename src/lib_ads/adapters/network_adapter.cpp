@@ -484,6 +484,11 @@ AdPluginProfile plugin_profile(const AdNetwork& network, bool bridge) {
     add("rewardedVideo", network.load_rewarded_video, network.show_rewarded_video,
         network.is_rewarded_video_ready.query);
     add("banner", network.load_banner, network.show_banner, network.load_banner.query);
+    // Whether an interstitial is loaded, as the panels (and Chartboost before a show) ask it.
+    if (const std::string asked = key(network.interstitial_query);
+        !asked.empty() && network.load_interstitial.offered) {
+        unit("interstitial").queries.push_back(asked);
+    }
     // The course of a show, and the words for an advert and for none, come from the status table.
     for (const StatusRow& row : network.statuses.rows()) {
         const auto found = std::ranges::find(profile.units, row.type, &AdPluginProfile::Unit::type);

@@ -394,8 +394,8 @@ AdNetwork chartboost() {
     };
     network.load_interstitial = load(both("load", "load"), {}, "interstitial_load");
     network.interstitial_query = both("isLoaded", "isLoaded");
-    network.show_interstitial =
-        show(both("show", "show"), "interstitial_show", Readiness::query, network.interstitial_query);
+    // Its own `is_loaded` asks before a show.
+    network.show_interstitial = show(both("show", "show"), "interstitial_show");
     network.load_rewarded_video = load(where_defined("load_video"), {}, "rewarded_load");
     network.show_rewarded_video = show(where_defined("show_video"), "rewarded_show", Readiness::own);
     network.is_rewarded_video_ready = ready(where_defined("is_video_loaded"));

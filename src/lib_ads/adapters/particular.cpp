@@ -48,16 +48,38 @@ void Chartboost::load_rewarded_video(const AdHook& hook) {
         "ChartboostEvent");
 }
 
-void Chartboost::on_system(SystemEvent::Type type) {
+void Chartboost::show_interstitial(const AdHook& hook) {
+    trace("show_interstitial");
+    log_step(network().show_interstitial.step);
+    if (is_loaded()) make(network().show_interstitial.call, ids_of(hook));
+}
+
+bool Chartboost::is_loaded() { return ask(network().interstitial_query, {}, {}); }
+
+void Chartboost::on_pause(bool paused) {
     if (context().settings.target_platform == Target::kItunes || plugin() || !bridge()) return;
-    const char* command = nullptr;
+    bridge()->call("Chartboost", Json::array({paused ? "on_pause" : "on_resume"}));
+}
+
+void Chartboost::on_destroy() {
+    if (context().settings.target_platform == Target::kItunes || plugin() || !bridge()) return;
+    bridge()->call("Chartboost", Json::array({"destroy"}));
+}
+
+void Chartboost::on_system(SystemEvent::Type type) {
     switch (type) {
-        case SystemEvent::Type::suspend: command = "on_pause"; break;
-        case SystemEvent::Type::resume: command = "on_resume"; break;
-        case SystemEvent::Type::exit: command = "destroy"; break;
+        case SystemEvent::Type::suspend: return on_pause(true);
+        case SystemEvent::Type::resume: return on_pause(false);
+        case SystemEvent::Type::exit: return on_destroy();
         case SystemEvent::Type::start: return;
     }
-    bridge()->call("Chartboost", Json::array({command}));
+}
+
+void Avocarrot::is_rewarded_video_ready_check_async(const AdHook&) {
+    if (!plugin()) return;
+    const Json answer = call_plugin("is_video_loaded");
+    rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
+    trace(fmt::format("is_rewarded_video_ready_check_native: {}", rewarded_video_preloaded ? "true" : "false"));
 }
 
 AdHook Huawei::with_test_id(const AdHook& hook, const std::string& id, std::string_view unit) {

@@ -113,13 +113,28 @@ class Chartboost final : public NetworkAdapter {
 public:
     using NetworkAdapter::NetworkAdapter;
 
+    void show_interstitial(const AdHook& hook) override;
     void load_rewarded_video(const AdHook& hook) override;
+
+    // Whether an interstitial is ready, from the plugin or else the bridge; false with neither.
+    bool is_loaded();
+    // These reach only the bridge, outside "itunes" and where no plugin is loaded.
+    void on_pause(bool paused);
+    void on_destroy();
 
 private:
     void on_system(SystemEvent::Type type) override;
     void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
 
     bool sdk_logging_ = false;
+};
+
+// It can also learn whether a rewarded video is ready into its cache, which its own readiness answer leaves aside.
+class Avocarrot final : public NetworkAdapter {
+public:
+    using NetworkAdapter::NetworkAdapter;
+
+    void is_rewarded_video_ready_check_async(const AdHook& hook);
 };
 
 // Debug builds of the "huawei" target load the vendor's test slots in place of the configured ones.

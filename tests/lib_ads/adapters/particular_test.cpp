@@ -303,3 +303,38 @@ TEST(Adapters, ThatLearnReadinessFromTheirNewsShowEachLoadedVideoOnce) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+TEST(Chartboost, OnTheDesktopAsksTheBridgeBeforeAShowAndTellsItTheAppComeAndGo) {
+    OneNetwork chartboost("chartboost", {.target = Target::kWindows});
+    chartboost.game.context().ad_plugins.script("vemora_lib").fills = true;
+    chartboost.adapter->init({.pid = "app", .sid = "signature"});
+    chartboost.adapter->load_interstitial({});
+    chartboost.game.wait(100ms);
+    chartboost.game.forget();
+    chartboost.adapter->show_interstitial({});
+    chartboost.game.wait(100ms);
+    chartboost.adapter->show_interstitial({});
+    for (const auto type :
+         {SystemEvent::Type::suspend, SystemEvent::Type::resume, SystemEvent::Type::start, SystemEvent::Type::exit}) {
+        chartboost.adapter->on_system_event(type);
+    }
+    std::vector<std::string> sent;
+    for (const Journal::Entry& entry : chartboost.game.entries("sdk")) {
+        if (entry.name.starts_with("vemora_lib.")) {
+            sent.push_back(entry.name + " " + to_text(member(*parse_json(entry.data), "arguments")));
+        }
+    }
+    // The second show finds nothing loaded and does nothing.
+    EXPECT_THAT(sent, ElementsAre(R"(vemora_lib.Chartboost ["isLoaded"])", R"(vemora_lib.Chartboost ["show"])",
+                                  R"(vemora_lib.Chartboost ["isLoaded"])", R"(vemora_lib.Chartboost ["on_pause"])",
+                                  R"(vemora_lib.Chartboost ["on_resume"])", R"(vemora_lib.Chartboost ["destroy"])"));
+    EXPECT_THAT(chartboost.take(), ElementsAre(AdEvent{.provider = "chartboost", .success = true},
+                                               AdEvent{.provider = "chartboost", .action = AdAction::displayed},
+                                               AdEvent{.provider = "chartboost", .action = AdAction::closed}));
+}
+
+}  // namespace
+}  // namespace nuffo
