@@ -4,6 +4,7 @@
 
 #include "foundation/context.h"
 #include "lib_ads/in_house/in_house_provider.h"
+#include "platform/sdk/ad_plugin.h"
 
 namespace nuffo {
 
@@ -77,6 +78,18 @@ Group* MediatedAdverts::add_test_panel(std::string_view module, Group& parent, V
     const auto found = adapters_.find(std::string(module));
     if (found == adapters_.end() || !found->second || !found->second->offers(AdOperation::test)) return nullptr;
     return &found->second->test(parent, at);
+}
+
+std::optional<std::string> MediatedAdverts::installed_packages() {
+    // The bridge is one object, whichever adapter loaded it.
+    for (const auto& [provider, adapter] : adapters_) {
+        AdPlugin* bridge = adapter ? adapter->native_bridge() : nullptr;
+        if (!bridge || !bridge->has("Packages")) continue;
+        const Json answer = bridge->call("Packages", Json::array({"get"}));
+        if (answer.is_string()) return answer.get<std::string>();
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace nuffo

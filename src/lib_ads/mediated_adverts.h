@@ -32,6 +32,7 @@ public:
     void show_panel() override;
     void hide_panel() override;
     Group* add_test_panel(std::string_view module, Group& parent, Vec2 at) override;
+    std::optional<std::string> installed_packages() override;
 
     // Null until `load`.
     AdLibrary* library() const { return library_.get(); }

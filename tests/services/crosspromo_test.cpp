@@ -96,3 +96,31 @@ TEST(Crosspromo, AHostileListPlantsNoFileAndTheIconWaitsForWholePictures) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+TEST(Crosspromo, LeavesOutTheGamesThatTheNativeBridgeFindsInstalled) {
+    // Only an adapter that speaks to the bridge loads it: here Fyber, on the desktop, in a build with adverts.
+    LoopbackServer server;
+    nlohmann::json document = nlohmann::json::parse(server.sample("/ads/get_settings_v3.php").body);
+    document["s"] = {{"windows",
+                      {{{"p", "fyber"},
+                        {"pid", "12345"},
+                        {"sid", "app"},
+                        {"ty", "interstitial"},
+                        {"pr", 1},
+                        {"cap", "1"},
+                        {"v", "7"}}}}};
+    server.serve("/ads/get_settings_v3.php", Reply{.body = document.dump()});
+    Game game(Session{}, server.options({.target = Target::kWindows,
+                                         .settings = {"showAds=true", R"(ads_provider_mode="fyber")"}}));
+    game.context().ad_plugins.script("vemora_lib").texts["Packages.get"] = "com.example.farm;com.example.other";
+    enter_restaurant(game);
+    EXPECT_THAT(game.names("sdk"), testing::Contains("vemora_lib.Packages"));
+    EXPECT_FALSE(game.sees("promo_farm_icon.png"));
+    EXPECT_TRUE(game.sees("promo_zoo_icon.png"));
+}
+
+}  // namespace
+}  // namespace nuffo

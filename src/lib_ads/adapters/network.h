@@ -191,6 +191,7 @@ public:
     std::string_view provider() const override { return network_.provider; }
     bool offers(AdOperation operation) const override;
     bool initialized() const override { return initialized_; }
+    AdPlugin* native_bridge() const override { return bridge_.get(); }
 
     void init(const AdInitParams& params) override;
     void on_system_event(SystemEvent::Type type) override;

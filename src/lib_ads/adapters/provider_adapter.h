@@ -17,6 +17,7 @@
 
 namespace nuffo {
 
+class AdPlugin;
 class AdUtils;
 class Context;
 class Group;
@@ -86,6 +87,8 @@ public:
     virtual bool offers(AdOperation operation) const = 0;
     // Whether the adapter has started its network, which it does once a run. The core keeps its own flag.
     virtual bool initialized() const = 0;
+    // The native bridge object, where the adapter loaded one to reach its network; null otherwise.
+    virtual AdPlugin* native_bridge() const { return nullptr; }
 
     // Starts the network's SDK when the parameters hold what it needs; later calls do nothing once it has.
     virtual void init(const AdInitParams& params) = 0;

@@ -27,6 +27,7 @@ public:
         journal_.record("sdk", profile_.name + "." + std::string(function), {{"arguments", arguments}});
         const std::string key = call_key(function, arguments);
         if (const auto answer = script_.answers.find(key); answer != script_.answers.end()) return Json(answer->second);
+        if (const auto text = script_.texts.find(key); text != script_.texts.end()) return Json(text->second);
         for (std::size_t index = 0; index < profile_.units.size(); ++index) {
             const AdPluginProfile::Unit& unit = profile_.units[index];
             if (listed(unit.loads, key)) load(index);

@@ -65,15 +65,16 @@ struct AdPluginProfile {
 
 // How a test makes the stand-in of one plugin behave.
 struct AdPluginScript {
-    bool fills = false;                     // loads find an advert, and shows play it through
-    bool silent = false;                    // loads are never answered
-    std::set<std::string> missing{};        // functions that the plugin lacks
-    std::map<std::string, bool> answers{};  // fixed answers of queries, by call
+    bool fills = false;                          // loads find an advert, and shows play it through
+    bool silent = false;                         // loads are never answered
+    std::set<std::string> missing{};             // functions that the plugin lacks
+    std::map<std::string, bool> answers{};       // fixed answers of queries, by call
+    std::map<std::string, std::string> texts{};  // the same, for queries that answer a text
 };
 
 // The plugins of this machine. No vendor SDK exists on the desktop, so each plugin is a stand-in that journals
 // every call as "<plugin>.<function>" (kind "sdk") and, on a later tick, answers a load with its network's "no
-// advert", unless a test has scripted it to fill.
+// advert", unless a test has scripted it to fill. The bridge's stand-in knows of no installed apps.
 class AdPluginDesk {
 public:
     using Later = std::function<void(std::function<void()>)>;
