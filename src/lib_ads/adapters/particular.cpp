@@ -125,6 +125,12 @@ void Chartboost::own_button(TestPanel& panel, const PanelRow& row, const TestRec
     });
 }
 
+bool UnityAds::on_record(const SdkEvent& event) {
+    if (event.type == "interstitial" || event.type == "rewardedVideo") return false;
+    trace(fmt::format("event type not handled: {} {}", event.type, event.status));
+    return true;
+}
+
 void UnityAds::own_button(TestPanel& panel, const PanelRow&, const TestRecords&) {
     // The label names the next change.
     panel.toggle("Enable API debug", [this] {

@@ -152,12 +152,13 @@ private:
     int test_pid_index_ = 0;
 };
 
-// The panel turns the SDK's own debugging on and off.
+// The panel turns the SDK's own debugging on and off, and news of a kind it does not show is only traced.
 class UnityAds final : public NetworkAdapter {
 public:
     using NetworkAdapter::NetworkAdapter;
 
 private:
+    bool on_record(const SdkEvent& event) override;
     void own_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) override;
 
     bool api_debug_ = false;
