@@ -99,6 +99,33 @@ TEST_F(Drawing, ASavedSnapshotHasCleanTransparentEdges) {
     EXPECT_FALSE(snapshot.save("/no/such/folder/saved.png"));
 }
 
+TEST_F(Drawing, ASnapshotSavedInTheBackgroundIsWholeWhenItIsRead) {
+    auto& snapshot = stage_.add<Snapshot>(Vec2{60, 60});
+    Shape& square = snapshot.add_rect({60, 60}, {}, kRed);
+    const std::string file = test_.engine().folders().temporary / "later.png";
+    std::vector<bool> answers;
+    snapshot.save_later(file, [&](bool saved) { answers.push_back(saved); });
+    snapshot.save_later("/no/such/folder/later.png", [&](bool saved) { answers.push_back(saved); });
+    square.color = kBlue;
+    snapshot.redraw();
+    EXPECT_TRUE(answers.empty()) << "the answer waits for a later tick";
+
+    const Bitmap read = test_.engine().textures().read_pixels(file);
+    ASSERT_EQ(read.width, 60);
+    EXPECT_EQ(read.at(30, 30), kRedPixel) << "as it was when it was saved";
+    ASSERT_TRUE(test_.wait_until([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, ::testing::UnorderedElementsAre(true, false));
+
+    auto& ending = stage_.add<Snapshot>(Vec2{60, 60});
+    ending.add_rect({60, 60}, {}, kBlue);
+    bool heard = false;
+    ending.save_later(file, [&](bool) { heard = true; });
+    ending.destroy();
+    EXPECT_EQ(test_.engine().textures().read_pixels(file).at(30, 30), kBluePixel);
+    test_.wait(200ms);
+    EXPECT_FALSE(heard) << "its owner has ended";
+}
+
 TEST_F(Drawing, ARewrittenFileIsReadAfresh) {
     stage_.add_picture(halves("dish.png", kRedPixel, kRedPixel), {40, 40}, {50, 50});
     stage_.add_picture(halves("dish.png", kBluePixel, kBluePixel), {40, 40}, {150, 50});

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio/audio.h"
+#include "engine/display/texture.h"
 #include "support/cook.h"
 #include "support/waiter.h"
 
@@ -73,7 +74,7 @@ TEST_P(EveryDish, EachVariantGoesFromThePaperToTheCounterByTouch) {
         game.show("counter");
         EXPECT_TRUE(game.sees(kGuest.dish_picture()));
 
-        const Bitmap dish = load_bitmap(dish_file());
+        const Bitmap dish = game.engine().textures().read_pixels(dish_file().string());
         ASSERT_FALSE(dish.empty());
         EXPECT_EQ(dish.at(0, 0).a, 0);
         EXPECT_GT(opaque_share(dish), 0.06);

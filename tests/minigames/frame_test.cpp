@@ -1,3 +1,4 @@
+#include "engine/display/texture.h"
 #include "support/cook.h"
 
 namespace nuffo {
@@ -30,7 +31,7 @@ Path dish_file(Game& game, CharacterId guest = kGuest) {
 }
 
 Pixel dish_pixel(Game& game, Vec2 from_centre) {
-    const Bitmap dish = load_bitmap(dish_file(game));
+    const Bitmap dish = game.engine().textures().read_pixels(dish_file(game).string());
     const Vec2 at = (from_centre / 250 + Vec2{0.5, 0.5}) * dish.width;
     return dish.at(static_cast<int>(at.x), static_cast<int>(at.y));
 }
@@ -179,7 +180,7 @@ TEST(HandOver, AnOrderForNoSeatCountsAsNoOrder) {
     cook_burger(game);
     const GameData before = game.context().session.game_data;
     ring_bell(game);
-    EXPECT_TRUE(file_exists(dish_file(game, {1})));
+    EXPECT_TRUE(game.engine().textures().exists(dish_file(game, {1}).string()));
     EXPECT_EQ(game.context().session.game_data, before);
     EXPECT_FALSE(game.context().flags.new_finished_order_id);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/display/texture.h"
 #include "support/cook.h"
 
 namespace nuffo {
@@ -39,7 +40,8 @@ protected:
     Bitmap serve() {
         wait_for_bell(game);
         ring_bell(game);
-        Bitmap dish = load_bitmap(game.engine().folders().temporary / kGuest.dish_picture());
+        Bitmap dish =
+            game.engine().textures().read_pixels((game.engine().folders().temporary / kGuest.dish_picture()).string());
         game.show(dish, fmt::format("served-{}", ++served_));
         return dish;
     }

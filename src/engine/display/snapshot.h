@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     void redraw() { drawn_.reset(); }
     // Writes the picture as a straight-alpha PNG at the screen's resolution; false when that fails.
     bool save(const std::string& file);
+    // The same, with the picture taken now and written on another thread; see `Textures::save_png_later`.
+    void save_later(const std::string& file, std::function<void(bool)> done);
 
     Rect extent() const override { return Rect::around({}, size_); }
 

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/owner.h"
 #include "engine/engine.h"
 #include "engine/render/gpu.h"
 #include "platform/files.h"
@@ -51,6 +52,10 @@ Textures::Textures(Engine& engine) : engine_(engine), fonts_(std::make_unique<Fo
 Textures::~Textures() = default;
 
 std::optional<Textures::Source> Textures::locate(std::string_view file) const {
+    std::erase_if(writing_, [&](const Writing& writing) {
+        if (writing.file == file) writing.saved.wait();
+        return writing.saved.wait_for(0ms) == std::future_status::ready;
+    });
     Path plain = file;
     if (plain.is_relative()) {
         const Path pictures = engine_.folders().resource / (file.starts_with("images/") ? "" : "images");
@@ -86,6 +91,18 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
                                                          source->pixels_per_unit, std::move(make_pixels)));
     if (is_resource) resources_.emplace(name, texture);
     return texture;
+}
+
+void Textures::save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done) {
+    const std::shared_future<bool> saved =
+        std::async(std::launch::async, [pixels = std::move(pixels), file] { return save_png(pixels, file); }).share();
+    writing_.push_back({file, saved});
+    const auto poll = std::make_shared<Handle>();
+    *poll = owner.each_tick("picture being saved", [saved, poll, done = std::move(done)] {
+        if (saved.wait_for(0ms) != std::future_status::ready) return;
+        poll->cancel();
+        done(saved.get());
+    });
 }
 
 std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextStyle& style) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace nuffo {
 class Engine;
 class Fonts;
 class GpuTexture;
+class Owner;
 
 // A picture that can be drawn. Its size is known at once; its pixels are made when it is first drawn.
 class Texture {
@@ -55,6 +57,10 @@ public:
     std::shared_ptr<Texture> set_text(const std::string& text, const TextStyle& style);
     // A texture for the renderer to draw into, at the screen's resolution.
     std::shared_ptr<Texture> make_target(Vec2 size);
+    // Writes the pixels as a PNG on another thread. Until that is done, whatever reads the file here waits for
+    // it, so that nothing sees it half written. `done` hears, on a later tick and through its owner, whether it
+    // was written.
+    void save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done);
 
     void release_unused();
     // Every texture that is alive.
@@ -64,6 +70,11 @@ public:
 private:
     struct Source;
 
+    struct Writing {
+        std::string file;
+        std::shared_future<bool> saved;
+    };
+
     std::optional<Source> locate(std::string_view file) const;
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
 
@@ -71,6 +82,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> alive_;
+    mutable std::vector<Writing> writing_;
 };
 
 }  // namespace nuffo

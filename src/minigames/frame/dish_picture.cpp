@@ -39,7 +39,7 @@ void DishPicture::redraw() {
     for (Snapshot* layer : {&saving_snapshot_, &final_snapshot_, &snapshot_}) layer->redraw();
 }
 
-bool DishPicture::save(const Path& file) {
+void DishPicture::save(const Path& file, std::function<void(bool)> done) {
     const auto lay_decorations_into = [this](Group& holder) {
         holder.insert(final_snapshot_);
         holder.insert(snapshot_);
@@ -47,9 +47,8 @@ bool DishPicture::save(const Path& file) {
     // An earlier dish of this seat must not be served if the new one cannot be written.
     remove_file(file);
     lay_decorations_into(saving_snapshot_);
-    const bool saved = saving_snapshot_.save(file.string());
+    saving_snapshot_.save_later(file.string(), std::move(done));
     lay_decorations_into(*this);
-    return saved;
 }
 
 std::optional<double> DishPicture::min_y() const {

@@ -19,7 +19,8 @@ public:
     // Draws everything anew, for when the drawn pictures may have been lost.
     void redraw();
 
-    bool save(const Path& file);
+    // Takes the picture now; `done` hears later whether the file was written.
+    void save(const Path& file, std::function<void(bool)> done);
     // The top of the decorated dish, measured from the centre.
     std::optional<double> min_y() const;
 

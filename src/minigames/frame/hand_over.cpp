@@ -18,7 +18,9 @@ void save_success(DishPicture& picture, int order_id) {
 
     const Path file = context.engine.folders().temporary / guest.value_or(CharacterId{}).dish_picture();
     // The restaurant shows the plain dish when the file is missing.
-    if (!picture.save(file)) context.log("KITCHEN", "Could not write " + file.string());
+    picture.save(file, [&context, file](bool saved) {
+        if (!saved) context.log("KITCHEN", "Could not write " + file.string());
+    });
     if (!guest) return;
 
     if (SeatRecord* seat = picture.game_data().guest(*guest)) seat->min_y = picture.min_y();
