@@ -6,6 +6,7 @@
 #include "foundation/context.h"
 #include "foundation/ui_effects.h"
 #include "platform/address.h"
+#include "platform/bitmap.h"
 #include "services/crosspromo_carousel.h"
 
 namespace nuffo {
@@ -33,10 +34,16 @@ std::optional<PromoPicture> read_picture(const Json& picture, bool hd, Vec2 defa
     result.display_name = result.file;
     if (result.display_name.ends_with("-hd.png"))
         result.display_name.replace(result.display_name.size() - 7, 7, ".png");
+    // Only a high-resolution screen looks for the "-hd" form. Elsewhere the picture is kept under the plain name that
+    // is shown, even when the address calls it "-hd", so that the check, the download and the picture agree.
+    if (!hd) result.file = result.display_name;
     const auto is_picture = [](const std::string& name) { return is_plain_file_name(name) && name.ends_with(".png"); };
     if (!is_picture(result.file) || !is_picture(result.display_name)) return std::nullopt;
     return result;
 }
+
+// A kept picture counts only when the engine can read it; a damaged one is fetched again.
+bool has_picture(const Path& file) { return measure_bitmap(file.string()).has_value(); }
 
 bool field_matches(const Json& shown, const Json& fresh) {
     if (!shown.is_object()) return shown == fresh;
@@ -171,18 +178,21 @@ void Crosspromo::download_images() {
     const Path documents = engine().folders().documents;
     for (const PromoEntry& entry : read_list(*list)) {
         for (const PromoPicture* picture : {&entry.icon, &entry.creative}) {
-            if (file_exists(documents / picture->file)) continue;
+            if (has_picture(documents / picture->file)) continue;
             log(fmt::format("Download {} ({}): {}", picture == &entry.icon ? "icon" : "creative", entry.app_sku,
                             picture->file));
             after("download_images_delay", kImageDelay, [this, address = picture->address, file = picture->file] {
+                const Path target = engine().folders().documents / file;
                 engine().network().request(
-                    *this,
-                    {.address = address,
-                     .download_to = engine().folders().documents / file,
-                     .download_type = "image/png"},
-                    [this, address](const HttpResponse& response) {
+                    *this, {.address = address, .download_to = target, .download_type = "image/png"},
+                    [this, address, target](const HttpResponse& response) {
                         if (response.is_error || response.status != 200) {
                             return log("Download_image_listener - network error - download failed");
+                        }
+                        // A damaged picture is not kept, so that the icon never shows what cannot be drawn.
+                        if (load_bitmap(target.string()).empty()) {
+                            remove_file(target);
+                            return log("Download_image_listener - damaged picture - download failed: " + address);
                         }
                         log("Download_image_listener - download successful: " + address);
                         download_images();
@@ -200,7 +210,7 @@ bool Crosspromo::check_images_downloaded() const {
     if (!list || !member(*list, "assets_data").is_array()) return false;
     const Path documents = engine().folders().documents;
     return std::ranges::all_of(read_list(*list), [&](const PromoEntry& entry) {
-        return file_exists(documents / entry.icon.file) && file_exists(documents / entry.creative.file);
+        return has_picture(documents / entry.icon.file) && has_picture(documents / entry.creative.file);
     });
 }
 

@@ -94,6 +94,61 @@ TEST(Crosspromo, AHostileListPlantsNoFileAndTheIconWaitsForWholePictures) {
     EXPECT_THAT(server.requests("/xp/session.dat"), IsEmpty());
 }
 
+TEST(Crosspromo, AnIconThatComesCutShortIsNotKeptNorShown) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
+    server.serve(kList, Reply{.body = list.dump()});
+    const std::string icon = server.sample("/xp/promo_farm_icon-hd.png").body;
+    server.serve("/xp/promo_farm_icon-hd.png", Reply{.body = icon.substr(0, 100), .content_type = "image/png"});
+    Game game(server.options());
+    enter_restaurant(game);
+    EXPECT_FALSE(game.sees("promo_farm_icon.png"));
+    EXPECT_FALSE(file_exists(game.engine().folders().documents / "promo_farm_icon-hd.png"));
+}
+
+TEST(Crosspromo, AKeptIconThatCannotBeReadIsFetchedAgain) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
+    Game game(Session{}, server.options());
+    const Path documents = game.engine().folders().documents;
+    make_folder(documents);
+    write_file(documents / "crosspromo_icon.json", list.dump());
+    write_file(documents / "promo_farm_icon-hd.png", "not a picture");
+
+    enter_restaurant(game);
+    EXPECT_TRUE(game.sees("promo_farm_icon.png"));
+    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(1));
+}
+
+TEST(Crosspromo, OnAnOrdinaryScreenAListThatCallsEveryPictureHdStillShowsThem) {
+    // A damaged list, beside the "-hd" icon that a high-resolution screen kept: the plain addresses now lead to the
+    // "-hd" pictures, and the plain icon was never fetched.
+    LoopbackServer server;
+    const std::string icon = server.address("/xp/promo_farm_icon-hd.png");
+    const std::string creative = server.address("/xp/promo_farm_creative-hd.png");
+    const nlohmann::json list = {
+        {"assets_data",
+         {{{"app_sku", "com.example.farm"},
+           {"app_url", "https://store.example/apps/farm"},
+           {"icon", {{"image", icon}, {"image_hd", icon}}},
+           {"image_landscape", {{"image", creative}, {"image_hd", creative}, {"width", 704}, {"height", 360}}},
+           {"image_portrait", {{"image", creative}, {"image_hd", creative}, {"width", 360}, {"height", 640}}}}}}};
+    Game game(Session{}, server.options({.width = 480, .height = 320}));
+    const Path documents = game.engine().folders().documents;
+    make_folder(documents);
+    write_file(documents / "crosspromo_icon.json", list.dump());
+    write_file(documents / "promo_farm_icon-hd.png", server.sample("/xp/promo_farm_icon-hd.png").body);
+
+    enter_restaurant(game);
+    ASSERT_TRUE(game.sees("promo_farm_icon.png"));
+    game.tap("promo_farm_icon.png");
+    game.wait(500ms);
+    EXPECT_TRUE(game.sees("promo_farm_creative.png"));
+    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace nuffo
 
