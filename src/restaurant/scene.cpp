@@ -1,5 +1,6 @@
 #include "restaurant/scene.h"
 
+#include "components/characters/character_store.h"
 #include "components/popups/popup_layer.h"
 #include "components/popups/rate_dialog.h"
 #include "engine/particles/particles.h"
@@ -15,6 +16,8 @@ RestaurantScene::RestaurantScene(Group& parent)
 HubGame& RestaurantScene::restart_main_scene() {
     context().log("GAME", "restarting main scene");
     engine().particles().clean_up();
+    // The animals' sheet is the largest picture here: asked for first, it is read while the rest is built.
+    CharacterStore::of(context());
     if (game_data().unlocked_levels > 1 && !flags().app_reopened) flags().show_rate_dialog = true;
     return add<HubGame>();
 }

@@ -1,6 +1,8 @@
 #include "components/characters/character_store.h"
 
 #include "engine/display/texture.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "foundation/context.h"
 
@@ -15,6 +17,12 @@ CharacterStore& CharacterStore::of(Context& context) {
             std::make_shared<CharacterStore>(CharacterStore{skeleton, context.engine.textures().load(skeleton->page)});
     }
     return *context.characters;
+}
+
+std::shared_ptr<Texture> CharacterStore::read_sheet_ahead(Context& context) {
+    auto sheet = context.engine.textures().load("images/characters/animal.png");
+    context.engine.renderer().warm_up(sheet);
+    return sheet;
 }
 
 }  // namespace nuffo

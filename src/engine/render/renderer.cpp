@@ -128,15 +128,22 @@ void Renderer::warm_up() {
         const auto texture = warming.texture.lock();
         return !texture || !texture->make_pixels_ || send_band(*texture, warming);
     });
-    if (warming_.size() >= kMostWarming) return;
     for (const auto& texture : engine_.textures().all()) {
-        if (!texture->make_pixels_ ||
-            std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
-            continue;
-        warming_.push_back({texture, std::async(std::launch::async,
-                                                [make = texture->make_pixels_] { return PreparedPicture(make()); })});
         if (warming_.size() >= kMostWarming) return;
+        warm_up(texture);
     }
+}
+
+void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
+    // Between frames the others are swept as they finish; without frames, pictures that ended go here.
+    std::erase_if(warming_, [](const Warming& warming) {
+        return warming.texture.expired() &&
+               (warming.decoded || warming.picture.wait_for(0ms) == std::future_status::ready);
+    });
+    if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
+        return;
+    warming_.push_back(
+        {texture, std::async(std::launch::async, [make = texture->make_pixels_] { return PreparedPicture(make()); })});
 }
 
 bool Renderer::send_band(Texture& texture, Warming& warming) {

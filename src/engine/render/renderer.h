@@ -32,6 +32,8 @@ public:
     // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
     // Those that are ready go to the device; a frame that needs one still on its way waits for it.
     void warm_up();
+    // Starts on one picture at once.
+    void warm_up(const std::shared_ptr<Texture>& texture);
 
     // The content point under a point of the window, given in shares of the window's size.
     Vec2 to_content(Vec2 share) const;

@@ -1,5 +1,6 @@
 #include "front/title/title_scene.h"
 
+#include "components/characters/character_store.h"
 #include "engine/particles/particles.h"
 #include "front/title/menu_game.h"
 
@@ -18,6 +19,8 @@ void TitleScene::did_show() {
     GameScene::did_show();
     engine().particles().clean_up();
     menu_game_->start_consent();
+    // The restaurant is most often next, and its first frame would otherwise wait for this picture.
+    animal_sheet_ = CharacterStore::read_sheet_ahead(context());
 }
 
 void TitleScene::will_hide() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/game_object.h"
 
 namespace nuffo {
 
 class MenuGame;
+class Texture;
 
 // "scene_menu", the first scene of every run. The back key does nothing here.
 class TitleScene : public GameScene {
@@ -17,6 +20,7 @@ public:
 
 private:
     Weak<MenuGame> menu_game_;
+    std::shared_ptr<Texture> animal_sheet_;
 };
 
 }  // namespace nuffo
