@@ -15,8 +15,6 @@
 namespace nuffo {
 namespace {
 
-constexpr Millis kStartDelay = 500ms;
-
 std::string date_text(std::time_t time) {
     std::tm parts{};
     return localtime_r(&time, &parts) ? fmt::format("{:%d.%m.%Y %H:%M:%S}", parts) : "?";

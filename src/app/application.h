@@ -4,6 +4,9 @@
 
 namespace nuffo {
 
+// How long start-up waits, on a splash screen, before it starts the game.
+inline constexpr Millis kStartDelay = 500ms;
+
 // Starts the game, step by step, and then routes the back key and the system's events to the current scene.
 class Application : public Owner {
 public:

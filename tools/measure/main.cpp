@@ -1,6 +1,6 @@
 // Plays every scene at 1280 x 720 and prints what it costs. The unit is one plain blended full-screen layer,
 // measured just before and after each scene, since the machine may be busier at one time than another. An argument
-// keeps to the scenes whose name holds it.
+// keeps to the scenes whose name holds it; "start-up" to the time the title takes to come up.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -126,6 +126,28 @@ void watch_busiest_view(TimedGame& game) {
     watch(busiest.second, 15s);
 }
 
+// From the launch to the title shown and taking touches, less start-up's own wait, as in a window: what is done
+// during the wait is hidden by it, and each frame after it lasts at least a tick.
+Millis title_start_up() {
+    Millis past_the_wait{};
+    std::optional<Game> game;
+    past_the_wait += time_of([&] {
+        game.emplace(Session{});
+        game->engine().renderer().draw_unseen();
+    });
+    Renderer& renderer = game->engine().renderer();
+    const Millis launch = game->engine().now();
+    while (game->scene() != "scene_menu" || game->engine().scenes().fading()) {
+        const Millis frame = time_of([&] {
+            game->tick();
+            renderer.draw_unseen();
+            renderer.warm_up();
+        });
+        if (game->engine().now() - launch >= kStartDelay) past_the_wait += std::max(frame, kTick);
+    }
+    return past_the_wait;
+}
+
 void measure(const std::string& filter) {
     const Table table(filter);
     table.add("title", {}, [](TimedGame& game) { game.wait(15s); });
@@ -147,6 +169,8 @@ void measure(const std::string& filter) {
             ring_bell(game);
         });
     }
+    if (std::string_view("start-up").find(filter) != std::string_view::npos)
+        fmt::print("\nThe title is up {:.0f} ms after start-up's own wait.\n", title_start_up().count());
     fmt::print("\nPeak memory: {} MB.\n", peak_megabytes());
 }
 
