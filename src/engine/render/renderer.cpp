@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <thread>
@@ -16,6 +17,7 @@ constexpr std::size_t kMostDecoders = 6;
 // Few enough to leave the cores to drawing.
 constexpr std::size_t kMostWarming = 4;
 constexpr int kBandBytes = 1 << 20;
+constexpr int kLargeBlock = 1 << 20;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -37,6 +39,10 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Pictures are decoded on threads of their own, and the memory that a thread frees is kept for it to use again.
+// With a fixed size from which blocks are mapped on their own, large pictures go back to the system once freed.
+void give_large_blocks_back() { mallopt(M_MMAP_THRESHOLD, kLargeBlock); }
+
 Window& current(Window& window) {
     window.make_current();
     return window;
@@ -49,6 +55,7 @@ Renderer::Renderer(Engine& engine, Window* window)
       own_window_(window ? nullptr : Window::unseen()),
       window_(current(window ? *window : *own_window_)),
       white_(PreparedPicture({1, 1, {{255, 255, 255, 255}}}), bin_) {
+    give_large_blocks_back();
     glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DITHER);
     for (const GLuint attribute : {GpuProgram::kPosition, GpuProgram::kUv, GpuProgram::kColor}) {
