@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/display/snapshot.h"
 #include "engine/display/texture.h"
 #include "engine/render/renderer.h"
@@ -80,6 +82,12 @@ TEST_F(Drawing, ASnapshotKeepsWhatItDrewUntilAChildLeaves) {
     second.destroy();
     EXPECT_EQ(test_.pixel({70, 100}), kBluePixel);
     EXPECT_EQ(test_.pixel({130, 100}), kBlackPixel);
+    // Once the last has left, nothing of what it drew is shown.
+    first.destroy();
+    EXPECT_EQ(test_.pixel({70, 100}), kBlackPixel);
+    snapshot.add_rect({20, 20}, {30, 0}, kRed);
+    EXPECT_EQ(test_.pixel({70, 100}), kBlackPixel);
+    EXPECT_EQ(test_.pixel({130, 100}), kRedPixel);
 }
 
 TEST_F(Drawing, ASavedSnapshotHasCleanTransparentEdges) {
@@ -172,6 +180,24 @@ TEST_F(Drawing, APictureDrawnFarBelowItsSizeIsSmoothed) {
     test_.screenshot();
     whole.size = {20, 20};
     for (const double x : {91.5, 94.5, 97.5, 100.5}) EXPECT_THAT(test_.pixel({x, 100}), IsAbout(purple)) << x;
+}
+
+// A small picture that is read ahead brings its halvings along; drawn small, it must look as one that was not.
+TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
+    const auto draw_star = [](bool read_ahead) {
+        TestEngine test({.width = 480, .height = 320});
+        const auto star = test.engine().textures().load("images/effects/star1.png");
+        for (int i = 0; read_ahead && i < 200 && !test.engine().renderer().is_on_device(*star); ++i) {
+            test.engine().renderer().warm_up();
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_EQ(test.engine().renderer().is_on_device(*star), read_ahead);
+        test.stage().add_picture("images/effects/star1.png", {20, 20}, {100, 100});
+        return test.screenshot();
+    };
+    const Bitmap plain = draw_star(false);
+    const Bitmap ahead = draw_star(true);
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_EQ(ahead.pixels[i], plain.pixels[i]) << i;
 }
 
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {

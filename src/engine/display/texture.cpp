@@ -5,6 +5,7 @@
 #include "engine/core/owner.h"
 #include "engine/engine.h"
 #include "engine/render/gpu.h"
+#include "platform/background.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 
@@ -94,8 +95,10 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
 }
 
 void Textures::save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done) {
-    const std::shared_future<bool> saved =
-        std::async(std::launch::async, [pixels = std::move(pixels), file] { return save_png(pixels, file); }).share();
+    const std::shared_future<bool> saved = std::async(std::launch::async, [pixels = std::move(pixels), file] {
+                                               run_behind_others();
+                                               return save_png(pixels, file);
+                                           }).share();
     writing_.push_back({file, saved});
     const auto poll = std::make_shared<Handle>();
     *poll = owner.each_tick("picture being saved", [saved, poll, done = std::move(done)] {

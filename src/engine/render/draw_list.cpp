@@ -65,6 +65,8 @@ void DrawList::add(const Node& node, const Transform& outer, double outer_alpha,
     if (const Rect extent = group->extent(); !extent.is_nothing()) {
         if (!transform.bounds_of(extent).overlaps(clip->area)) return;
         if (const auto* snapshot = dynamic_cast<const Snapshot*>(group)) {
+            // One that nothing has joined yet shows nothing, and needs no picture of its own to show it.
+            if (snapshot->children().empty()) return;
             return quad(corners_of(extent), {.texture = &renderer_.refresh(*snapshot)});
         }
         clip = &confined(*clip, transform, extent);

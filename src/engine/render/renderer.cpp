@@ -8,15 +8,19 @@
 
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
+#include "platform/background.h"
 #include "platform/window.h"
 
 namespace nuffo {
 namespace {
 
 constexpr std::size_t kMostDecoders = 6;
-// Few enough to leave the cores to drawing.
-constexpr std::size_t kMostWarming = 4;
-constexpr int kBandBytes = 1 << 20;
+// They are read behind the frames, so more may be on their way than there are cores.
+constexpr std::size_t kMostWarming = 8;
+// What goes to the device between two frames, so that warming costs a frame little.
+constexpr int kBytesAFrame = 1 << 20;
+// Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
+constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
@@ -127,13 +131,15 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
-    std::erase_if(warming_, [this](Warming& warming) {
+    int budget = kBytesAFrame;
+    std::erase_if(warming_, [&](Warming& warming) {
         if (!warming.decoded) {
             if (warming.picture.wait_for(0ms) != std::future_status::ready) return false;
             warming.decoded = warming.picture.get();
         }
         const auto texture = warming.texture.lock();
-        return !texture || !texture->make_pixels_ || send_band(*texture, warming);
+        if (!texture || !texture->make_pixels_) return true;
+        return budget > 0 && send_band(*texture, warming, budget);
     });
     for (const auto& texture : engine_.textures().all()) {
         if (warming_.size() >= kMostWarming) return;
@@ -149,20 +155,34 @@ void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
     });
     if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
         return;
-    warming_.push_back(
-        {texture, std::async(std::launch::async, [make = texture->make_pixels_] { return PreparedPicture(make()); })});
+    const bool halve = texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
+    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve] {
+                            run_behind_others();
+                            return PreparedPicture(make(), halve);
+                        })});
 }
 
-bool Renderer::send_band(Texture& texture, Warming& warming) {
+bool Renderer::send_band(Texture& texture, Warming& warming, int& budget) {
     const Bitmap& pixels = warming.decoded->pixels;
     if (pixels.empty()) {
         upload(texture, std::move(*warming.decoded));
         return true;
     }
-    if (!warming.sent) warming.sent = std::make_unique<GpuTexture>(pixels.width, pixels.height, bin_);
-    const int rows = std::min(std::max(1, kBandBytes / (pixels.width * 4)), pixels.height - warming.rows_sent);
+    const int row_bytes = pixels.width * static_cast<int>(sizeof(Pixel));
+    if (!warming.sent) {
+        warming.sent = std::make_unique<GpuTexture>(pixels.width, pixels.height, bin_);
+        // The device clears a new texture, which costs about as much as filling it.
+        budget -= row_bytes * pixels.height;
+        if (budget <= 0) return false;
+    }
+    const int rows = std::min(std::max(1, budget / row_bytes), pixels.height - warming.rows_sent);
     warming.sent->fill_rows(pixels, warming.rows_sent, rows);
+    budget -= rows * row_bytes;
     if ((warming.rows_sent += rows) < pixels.height) return false;
+    if (const auto& halvings = warming.decoded->halvings; !halvings.empty()) {
+        warming.sent->add_halvings(halvings);
+        for (const Bitmap& half : halvings) budget -= half.width * half.height * static_cast<int>(sizeof(Pixel));
+    }
     warming.sent->coverage = std::move(warming.decoded->coverage);
     texture.gpu_ = std::move(warming.sent);
     texture.make_pixels_ = nullptr;

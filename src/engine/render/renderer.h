@@ -34,6 +34,8 @@ public:
     void warm_up();
     // Starts on one picture at once.
     void warm_up(const std::shared_ptr<Texture>& texture);
+    // Whether a picture is ready to be drawn, with nothing left to read or send.
+    bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
 
     // The content point under a point of the window, given in shares of the window's size.
     Vec2 to_content(Vec2 share) const;
@@ -61,8 +63,8 @@ private:
         int rows_sent = 0;
     };
 
-    // Whether it is done.
-    bool send_band(Texture& texture, Warming& warming);
+    // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
+    bool send_band(Texture& texture, Warming& warming, int& budget);
     // Readies the textures that a picture needs, some of them for smoothed drawing.
     void load_all(std::vector<std::pair<Texture*, bool>> textures);
     void upload(Texture& texture, PreparedPicture picture);
