@@ -17,6 +17,9 @@ public:
 
     GlowPair(Group& parent, const Params& params);
 
+    // Those of every glow pair, for reading them ahead.
+    static std::vector<std::string> pictures();
+
 private:
     void add_light(std::string_view file, Vec2 size, double start_rotation, const Params& params);
 };

@@ -12,6 +12,7 @@ constexpr Vec2 kFoodSize{96, 125};
 constexpr double kFoodScale = 0.7;
 constexpr double kShineRadius = 60;
 constexpr Vec2 kButtonSize{90, 44};
+constexpr std::string_view kButtonPicture = "popup_button_thick.png";
 
 }  // namespace
 
@@ -26,6 +27,13 @@ FinishedPopup::FinishedPopup(Group& parent, PopupLayer& layer, const Params& par
     }
 }
 
+std::vector<std::string> FinishedPopup::pictures() {
+    std::vector<std::string> files = Popup::pictures();
+    std::ranges::copy(GlowPair::pictures(), std::back_inserter(files));
+    files.push_back(popup_picture(kButtonPicture));
+    return files;
+}
+
 void FinishedPopup::on_back_button_pressed() {
     if (finish_button_.visible) finish_button_.tap();
 }
@@ -38,7 +46,7 @@ PopupButton& FinishedPopup::add_content(const Params& params) {
     const double food_height = (kFoodSize.y - (trim ? trim->visible.top : 0)) * kFoodScale;
     content_.add_picture(params.dish.picture(), kFoodSize, {0, centre + food_height / 2 + 5}, kBottomCentre)
         .set_scale(kFoodScale);
-    return add_button("popup_button_thick.png", kButtonSize, {0, centre + kShineRadius + kButtonSize.y / 2},
+    return add_button(kButtonPicture, kButtonSize, {0, centre + kShineRadius + kButtonSize.y / 2},
                       [this, params] { finish(params); });
 }
 

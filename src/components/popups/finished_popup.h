@@ -19,6 +19,9 @@ public:
 
     void on_back_button_pressed() override;
 
+    // Those that it shows besides the dish, for reading them ahead.
+    static std::vector<std::string> pictures();
+
 private:
     PopupButton& add_content(const Params& params);
     void wait_for_interstitial();

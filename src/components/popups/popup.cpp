@@ -10,7 +10,15 @@ constexpr double kTopMargin = 10;
 constexpr double kBottomMargin = 20;
 constexpr double kRuleThickness = 5;
 
-std::string popup_picture(std::string_view name) { return "images/ui/popups/" + std::string(name); }
+// The frame's pieces, and those of the rule under a heading.
+constexpr std::string_view kInside = "popup_inside.png";
+constexpr std::string_view kSideUpper = "popup_side_upper.png";
+constexpr std::string_view kSideLower = "popup_side_lower.png";
+constexpr std::string_view kSideLeftRight = "popup_side_left_right.png";
+constexpr std::string_view kEdgeUp = "popup_edge_up.png";
+constexpr std::string_view kEdgeDown = "popup_edge_down.png";
+constexpr std::string_view kRuleEdge = "line_edge.png";
+constexpr std::string_view kRuleMiddle = "line_middle.png";
 
 // A piece that is drawn for the left side, and its mirror image on the right.
 void add_pair(Group& group, std::string_view name, Vec2 size, Vec2 right_at) {
@@ -19,6 +27,17 @@ void add_pair(Group& group, std::string_view name, Vec2 size, Vec2 right_at) {
 }
 
 }  // namespace
+
+std::string popup_picture(std::string_view name) { return "images/ui/popups/" + std::string(name); }
+
+std::vector<std::string> Popup::pictures() {
+    std::vector<std::string> files;
+    for (const std::string_view piece :
+         {kInside, kSideUpper, kSideLower, kSideLeftRight, kEdgeUp, kEdgeDown, kRuleEdge, kRuleMiddle}) {
+        files.push_back(popup_picture(piece));
+    }
+    return files;
+}
 
 void Popup::close() {
     if (close_button_) close_button_->tap();
@@ -33,8 +52,8 @@ Text& Popup::add_line(std::string text, double size, double top, double max_widt
 
 double Popup::add_heading(std::string title, double max_title_width, double rule_width) {
     const double y = add_line(std::move(title), 18, 0, max_title_width).height() + kRuleThickness;
-    add_pair(content_, "line_edge.png", {kRuleThickness, kRuleThickness}, {(rule_width + kRuleThickness) / 2, y});
-    content_.add_picture(popup_picture("line_middle.png"), {rule_width, kRuleThickness}, {0, y});
+    add_pair(content_, kRuleEdge, {kRuleThickness, kRuleThickness}, {(rule_width + kRuleThickness) / 2, y});
+    content_.add_picture(popup_picture(kRuleMiddle), {rule_width, kRuleThickness}, {0, y});
     return y;
 }
 
@@ -63,12 +82,12 @@ void Popup::add_frame(Vec2 outer_size) {
     const Vec2 inner = outer_size - corner * 2;
     const Vec2 edge = (inner + corner) / 2;
     Group& body = frame_.add_group();
-    body.add_picture(popup_picture("popup_inside.png"), inner);
-    body.add_picture(popup_picture("popup_side_upper.png"), {inner.x, kBorder}, {0, -edge.y});
-    body.add_picture(popup_picture("popup_side_lower.png"), {inner.x, kBorder}, {0, edge.y});
-    add_pair(body, "popup_side_left_right.png", {kBorder, inner.y}, {edge.x, 0});
-    add_pair(body, "popup_edge_up.png", corner, {edge.x, -edge.y});
-    add_pair(body, "popup_edge_down.png", corner, edge);
+    body.add_picture(popup_picture(kInside), inner);
+    body.add_picture(popup_picture(kSideUpper), {inner.x, kBorder}, {0, -edge.y});
+    body.add_picture(popup_picture(kSideLower), {inner.x, kBorder}, {0, edge.y});
+    add_pair(body, kSideLeftRight, {kBorder, inner.y}, {edge.x, 0});
+    add_pair(body, kEdgeUp, corner, {edge.x, -edge.y});
+    add_pair(body, kEdgeDown, corner, edge);
     on_touch(body, [](const Touch&) {});
 }
 

@@ -4,6 +4,9 @@
 
 namespace nuffo {
 
+// A file of the popups' own picture folder.
+std::string popup_picture(std::string_view name);
+
 // What all popups share: a frame around their content, and often a close button on its corner. A kind fills
 // `content_` from y = 0 downwards, and then calls `align_content`.
 class Popup : public GameObject {
@@ -11,6 +14,9 @@ public:
     // For the back key and for a tap on the veil: presses the close button, where there is one.
     void close();
     virtual void on_back_button_pressed() { close(); }
+
+    // Those that every popup with a heading is made of, for reading them ahead.
+    static std::vector<std::string> pictures();
 
 protected:
     Popup(Group& parent, PopupLayer& layer) : GameObject(parent), layer_(layer) {}

@@ -7,9 +7,11 @@
 #include "components/buttons/icon_buttons.h"
 #include "components/characters/character.h"
 #include "components/loading.h"
+#include "components/money_particles.h"
 #include "components/popups/exit_popup.h"
 #include "components/popups/finished_popup.h"
 #include "components/popups/popup_layer.h"
+#include "engine/display/texture.h"
 #include "foundation/layout.h"
 #include "minigames/frame/bell.h"
 #include "minigames/frame/bursts.h"
@@ -47,6 +49,7 @@ Minigame::Minigame(Group& parent, const FrameSettings& frame)
 
     flags().cooking_failed = true;
     back.position.y = -kRoomLift;
+    read_ahead();
     after(kShowOptionsShelfTime + kShowOptionsShelfDelay, [this] { options_shelf_.spawn_items(); });
 }
 
@@ -87,6 +90,15 @@ void Minigame::add_wall_shelf(std::initializer_list<Scenery> things, Vec2 at) {
 
 Picture& Minigame::add_cutting_board(double x) {
     return back.add_picture("images/mini_games/cutting_board.png", {185, 120}, {x, table_top() + 50});
+}
+
+// Pictures that every visit shows later: they are read behind the frames meanwhile, so that none of those waits
+// for them. They are kept for as long as the visit.
+void Minigame::read_ahead() {
+    std::vector<std::string> files = star_pictures();
+    std::ranges::copy(FinishedPopup::pictures(), std::back_inserter(files));
+    for (int variant = 1; variant <= kVariantCount; ++variant) files.push_back(OrderId{frame_.food, variant}.picture());
+    for (const std::string& file : files) read_ahead_.push_back(engine().textures().load(file));
 }
 
 // The chef

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "minigames/frame/dish.h"
 #include "minigames/frame/frame_settings.h"
@@ -13,6 +15,7 @@ class DishPicture;
 class OptionsShelf;
 class PopupLayer;
 class RoundButton;
+class Texture;
 
 // One visit to the kitchen. This class is the frame that all foods share: the room and the chef, the choice of a
 // variant, the decorating, the bell and the hand-over to the restaurant. A food's game derives from it, dresses
@@ -91,6 +94,7 @@ protected:
     Picture& add_cutting_board(double x);
 
 private:
+    void read_ahead();
     Character& add_chef();
     void choose(int variant);
     void lower_options_shelf();
@@ -100,6 +104,7 @@ private:
     void show_finished_popup();
 
     const FrameSettings& frame_;
+    std::vector<std::shared_ptr<Texture>> read_ahead_;
     Group& ui_ = add_group();
     Character& chef_nuffo_;
     OptionsShelf& options_shelf_;
