@@ -24,6 +24,13 @@ constexpr double kScrollDistance = 20;
 constexpr std::string_view kSweepTimer = "sweep";
 constexpr std::string_view kRefill = "refill";
 
+constexpr std::string_view kPlateShadow = "images/mini_games/decoration/plate_shadow.png";
+constexpr std::string_view kPlate = "images/mini_games/decoration/plate.png";
+
+std::string decoration_picture(int id) {
+    return fmt::format("images/mini_games/decoration/decorations/decoration_{}.png", id);
+}
+
 }  // namespace
 
 DecorationShelf::DecorationShelf(Group& parent, Vec2 at)
@@ -36,6 +43,15 @@ DecorationShelf::DecorationShelf(Group& parent, Vec2 at)
     spawn_items();
     play_sound("shelve_slide");
     sweep_to_start();
+}
+
+std::vector<std::string> DecorationShelf::pictures(int unlocked_levels) {
+    std::vector<std::string> files{std::string(kPlateShadow), std::string(kPlate)};
+    for (const int id : get_progress_food_decoration_id_array(unlocked_levels)) files.push_back(decoration_picture(id));
+    for (const auto& pack : rewarded_video_packs()) {
+        for (const int id : pack) files.push_back(decoration_picture(id));
+    }
+    return files;
 }
 
 void DecorationShelf::spawn_items() {
@@ -55,17 +71,15 @@ void DecorationShelf::spawn_items() {
 Group& DecorationShelf::add_plate() {
     const double first_x = 60 + engine().system().safe_insets.left / 3;
     Group& plate = orders_menu_.content().add_group({first_x + kPlateSpacing * std::ssize(plates_), 103});
-    plate.add_picture("images/mini_games/decoration/plate_shadow.png", {110, 65}, {0, -25});
-    plate.add_picture("images/mini_games/decoration/plate.png", {110, 65}, {0, -25});
+    plate.add_picture(kPlateShadow, {110, 65}, {0, -25});
+    plate.add_picture(kPlate, {110, 65}, {0, -25});
     plates_.push_back(&plate);
     return plate;
 }
 
 void DecorationShelf::add_decoration(int id) {
     Group& plate = add_plate();
-    Picture& decoration =
-        plate.add_picture(fmt::format("images/mini_games/decoration/decorations/decoration_{}.png", id),
-                          kDecorationSize, {0, -10}, kBottomCentre);
+    Picture& decoration = plate.add_picture(decoration_picture(id), kDecorationSize, {0, -10}, kBottomCentre);
     decoration.set_scale(kRestScale);
     listen_to(plate, {.on_pull = [this, &decoration](const Touch& touch) { lift(decoration, touch); }});
 }

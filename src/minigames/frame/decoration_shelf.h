@@ -12,6 +12,9 @@ class DecorationShelf : public GameObject {
 public:
     DecorationShelf(Group& parent, Vec2 at);
 
+    // The plates and the decorations that it would offer now, for reading them ahead.
+    static std::vector<std::string> pictures(int unlocked_levels);
+
 private:
     // What a finger on a plate may lead to, besides scrolling.
     struct Gestures {

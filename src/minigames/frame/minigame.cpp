@@ -92,12 +92,14 @@ Picture& Minigame::add_cutting_board(double x) {
     return back.add_picture("images/mini_games/cutting_board.png", {185, 120}, {x, table_top() + 50});
 }
 
-// Pictures that every visit shows later: they are read behind the frames meanwhile, so that none of those waits
-// for them. They are kept for as long as the visit.
+// Pictures that every visit shows later: they are read behind the frames meanwhile, in the order in which they
+// come, so that none of those waits for them. They are kept for as long as the visit.
 void Minigame::read_ahead() {
-    std::vector<std::string> files = star_pictures();
-    std::ranges::copy(FinishedPopup::pictures(), std::back_inserter(files));
+    std::vector<std::string> files;
     for (int variant = 1; variant <= kVariantCount; ++variant) files.push_back(OrderId{frame_.food, variant}.picture());
+    std::ranges::copy(star_pictures(), std::back_inserter(files));
+    std::ranges::copy(DecorationShelf::pictures(game_data().unlocked_levels), std::back_inserter(files));
+    std::ranges::copy(FinishedPopup::pictures(), std::back_inserter(files));
     for (const std::string& file : files) read_ahead_.push_back(engine().textures().load(file));
 }
 
