@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "engine/display/effect.h"
 #include "foundation/osd.h"
 #include "foundation/shaders/shaders.h"
 #include "support/blank_game.h"
@@ -79,6 +82,53 @@ TEST(Shaders, EachOneChangesWhatIsDrawn) {
         EXPECT_TRUE(shaded != plain && shaded != absent) << name;
     }
     game.show("shaders");
+}
+
+// An effect that says how far it reads the picture is left out where all within that reach is clear. Beside a copy
+// that may show something anywhere, and so is drawn whole, no pixel may change at any moment (beyond the rounding of
+// a sampling point where a picture's edge is steep).
+TEST(Shaders, TheClearPartsLeftOutAroundThemChangeNoPixel) {
+    BlankGame game;
+    Bitmap specks = Bitmap::blank(100, 100);
+    for (const int at : {2, 30, 55, 97}) specks.at(at, 100 - at) = specks.at(at, at) = {255, 200, 40, 255};
+    const std::string specks_file = game.engine().folders().temporary / "specks.png";
+    ASSERT_TRUE(save_png(specks, specks_file));
+
+    struct Case {
+        std::string_view effect;
+        std::string picture;
+        Vec2 size;
+        std::vector<double> parameters;
+    };
+    const Case cases[] = {
+        {kWaterShader, "images/main_scene/vip_waves/waves_1.png", {1344, 120}, {}},
+        {kFlagShader, specks_file, {260, 260}, {0.25, 10, 2, 0}},
+        {kBbqShader, specks_file, {260, 260}, {0.4, 8, 2, 10}},
+    };
+    Effects& effects = game.engine().effects();
+    for (const Case& one : cases) {
+        const EffectProgram& program = *effects.find(one.effect);
+        const std::string everywhere = program.name + " everywhere";
+        effects.define({everywhere, program.parameters, program.source});
+        Picture& picture = game.root().add_picture(one.picture, one.size, kContentCentre);
+        picture.blend = Blend::add;
+        const auto draw_with = [&](std::string_view effect) {
+            std::ranges::copy(one.parameters, picture.set_effect(effect).parameters.begin());
+            return game.screenshot();
+        };
+        for (int moment = 0; moment < 4; ++moment) {
+            const Bitmap cut = draw_with(one.effect);
+            const Bitmap whole = draw_with(everywhere);
+            const auto changed = std::ranges::count_if(std::views::iota(0u, cut.pixels.size()), [&](std::size_t i) {
+                const Pixel a = cut.pixels[i];
+                const Pixel b = whole.pixels[i];
+                return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+            });
+            EXPECT_EQ(changed, 0) << one.effect << " at moment " << moment;
+            game.wait(700ms);
+        }
+        picture.destroy();
+    }
 }
 
 }  // namespace

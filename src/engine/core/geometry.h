@@ -78,7 +78,10 @@ struct Rect {
                 std::min(bottom, other.bottom)};
     }
     constexpr Rect moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
-    constexpr Rect grown(double margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
+    constexpr Rect grown(double margin) const { return grown({margin, margin}); }
+    constexpr Rect grown(Vec2 margin) const {
+        return {left - margin.x, top - margin.y, right + margin.x, bottom + margin.y};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -38,6 +38,9 @@ vec4 shade(vec2 uv) {
     return vec4(color.rgb * mix(vec3(1.0), other.rgb + 1.0 - other.a, params.x), color.a);
 })";
 
+// For programs that read the picture at their own coordinate only.
+Vec2 own_point(const EffectProgram::Parameters&) { return {}; }
+
 }  // namespace
 
 double& Effect::parameter(std::string_view name) {
@@ -47,11 +50,20 @@ double& Effect::parameter(std::string_view name) {
     throw std::invalid_argument("The effect has no parameter " + std::string(name));
 }
 
+std::optional<Vec2> Effect::reach() const {
+    if (!program || !program->reach) return std::nullopt;
+    return program->reach(parameters);
+}
+
 Effects::Effects() {
-    define({std::string(kGrayscaleEffect), {}, kGrayscale});
-    define({std::string(kIrisEffect), {{"aperture", 0.5}, {"aspect_ratio", 1}, {"smoothness", 0}}, kIris});
+    define({std::string(kGrayscaleEffect), {}, kGrayscale, false, own_point});
+    define({std::string(kIrisEffect),
+            {{"aperture", 0.5}, {"aspect_ratio", 1}, {"smoothness", 0}},
+            kIris,
+            false,
+            own_point});
     define({std::string(kBlurEffect), {{"size", 8}}, kBlur, true});
-    define({std::string(kMultiplyEffect), {{"alpha", 1}}, kMultiply});
+    define({std::string(kMultiplyEffect), {{"alpha", 1}}, kMultiply, false, own_point});
 }
 
 void Effects::define(EffectProgram program) {

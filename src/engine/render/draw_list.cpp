@@ -150,8 +150,9 @@ void DrawList::emit(Item& item, Occlusion& occlusion) {
         return;
     }
     const Coverage& coverage = style.texture->coverage;
-    if (!style.effect && !style.repeats) {
-        const Rect filled = item.region.intersected(coverage.filled);
+    const std::optional<Vec2> reach = item.reach();
+    if (reach) {
+        const Rect filled = item.region.intersected(coverage.filled.grown(*reach));
         if (filled.is_nothing()) return;
         if (filled != item.region) item.corners = part_of(item.corners, item.region, filled);
         item.region = filled;
@@ -159,17 +160,19 @@ void DrawList::emit(Item& item, Occlusion& occlusion) {
     if (item.hides_where_opaque() && coverage.all_opaque()) style.mixing = Mixing::replace;
 
     const Rect area = bounds_of(item.corners).intersected(style.clip->area);
-    if (is_upright(item.corners) && occlusion.is_worth_cutting(area)) return emit_visible_parts(item, area, occlusion);
+    if (is_upright(item.corners) && occlusion.is_worth_cutting(area)) {
+        return emit_visible_parts(item, reach, area, occlusion);
+    }
     emit_quad(item.corners, item.region, item.color);
 }
 
-void DrawList::emit_visible_parts(const Item& item, const Rect& area, Occlusion& occlusion) {
+void DrawList::emit_visible_parts(const Item& item, std::optional<Vec2> reach, const Rect& area, Occlusion& occlusion) {
     const Vec2 scale = item.region.size() / (item.corners[2] - item.corners[0]);
     const Transform to_uv = Transform::of(item.region.top_left() - item.corners[0] * scale, 0, scale);
     const auto cover_of = [&](const Rect& part) {
         if (item.style.mixing == Mixing::replace) return Cover::opaque;
-        if (item.style.effect || item.style.repeats) return Cover::mixed;
-        const Cover cover = item.style.texture->coverage.of(to_uv.bounds_of(part));
+        if (!reach) return Cover::mixed;
+        const Cover cover = item.style.texture->coverage.of(to_uv.bounds_of(part).grown(*reach));
         return cover == Cover::opaque && !item.hides_where_opaque() ? Cover::mixed : cover;
     };
     for (const Rect& part : occlusion.visible_parts(area, cover_of)) {
@@ -180,6 +183,11 @@ void DrawList::emit_visible_parts(const Item& item, const Rect& area, Occlusion&
 void DrawList::emit_quad(const Quad& corners, const Rect& region, Pixel color) {
     const Quad uv = corners_of(region);
     for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(corners[corner], uv[corner], color));
+}
+
+std::optional<Vec2> DrawList::Item::reach() const {
+    if (style.repeats) return std::nullopt;
+    return style.effect ? style.effect->reach() : Vec2{};
 }
 
 bool DrawList::Item::hides_where_opaque() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/display/canvas.h"
 #include "engine/render/gpu.h"
@@ -66,6 +67,8 @@ private:
         Pixel color{};
         std::vector<Vertex> triangles{};
 
+        // How far from each point the picture is read, in shares of it; none when any point may show something.
+        std::optional<Vec2> reach() const;
         bool hides_where_opaque() const;
     };
 
@@ -79,7 +82,7 @@ private:
 
     Pixel vertex_color(Color color, Blend blend, double opacity = 1) const;
     void emit(Item& item, Occlusion& occlusion);
-    void emit_visible_parts(const Item& item, const Rect& area, Occlusion& occlusion);
+    void emit_visible_parts(const Item& item, std::optional<Vec2> reach, const Rect& area, Occlusion& occlusion);
     void emit_quad(const Quad& corners, const Rect& region, Pixel color);
 
     Renderer& renderer_;

@@ -96,8 +96,19 @@ vec4 shade(vec2 uv) {
     return vec4(light, 0.0);
 })";
 
-EffectProgram waving(std::string_view name, double amount, const std::string& source) {
-    return {std::string(name), {{"amount", amount}, {"intensity", 1}, {"speed", 1}, {"offset", 0}}, source};
+using Reach = decltype(EffectProgram::reach);
+
+// A waving whose reach grows with its amount: `reach` is that of an amount of 1.
+Reach by_amount(Vec2 reach) {
+    return [reach](const EffectProgram::Parameters& parameters) { return reach * std::abs(parameters[0]); };
+}
+
+EffectProgram waving(std::string_view name, double amount, const std::string& source, Reach reach) {
+    return {std::string(name),
+            {{"amount", amount}, {"intensity", 1}, {"speed", 1}, {"offset", 0}},
+            source,
+            false,
+            std::move(reach)};
 }
 
 EffectProgram sparks(std::string_view name, int count) {
@@ -110,10 +121,13 @@ EffectProgram sparks(std::string_view name, int count) {
 
 void define_shaders(Effects& effects) {
     const std::string wave = kWave;
-    effects.define(waving(kFlagShader, 0.25, wave + kFlag));
-    effects.define(waving(kWaterShader, 0, kWater));
-    effects.define(waving(kFlagShaderH, 0.25, wave + kFlag));
-    effects.define(waving(kBbqShader, 0.25, wave + kBbq));
+    constexpr Vec2 kFlagReach{0.75, 0.1};
+    // The sum of the ripple's two sizes, each way.
+    const auto water_reach = [](const EffectProgram::Parameters&) { return Vec2{0.01 + 0.009, 0.0025 + 0.00019}; };
+    effects.define(waving(kFlagShader, 0.25, wave + kFlag, by_amount(kFlagReach)));
+    effects.define(waving(kWaterShader, 0, kWater, water_reach));
+    effects.define(waving(kFlagShaderH, 0.25, wave + kFlag, by_amount(kFlagReach)));
+    effects.define(waving(kBbqShader, 0.25, wave + kBbq, by_amount({0.1, 0.75})));
     effects.define({std::string(kFireShader), {{"param1", 1}, {"param2", 1}, {"param3", 0}, {"param4", 0}}, kFire});
     effects.define(sparks(kParticlesShader, 10));
     effects.define(sparks(kLessParticlesShader, 5));
