@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdk/sdk_event.h"
+
 // The app-wide events that cross from one part of the game to another.
 
 namespace nuffo {
@@ -22,6 +24,7 @@ struct BannerEvent {
     bool success = false;
     std::string info{};
     std::optional<double> pixel_height{};  // on the device
+    std::optional<SdkEvent> _event{};      // the network's own record that this news comes from, as it came
 };
 
 // The remote configuration has answered, and has already written its settings; or it has failed.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdk/sdk_event.h"
+
 // What advert providers tell the ad library, and what the library tells the game. BannerEvent and
 // InterstitialCloseEvent, which the lower folders hear too, are in foundation/events.h.
 
@@ -22,6 +24,8 @@ struct AdEvent {
     AdAction action = AdAction::preload;
     bool success = false;  // of a preload, or "is_loaded"; of a playback: watched to its end
     std::string info{};    // why an interstitial did not fill, when the network said
+    // The network's own record that this news comes from, as it came; none when the provider speaks for itself.
+    std::optional<SdkEvent> _event{};
 
     bool operator==(const AdEvent&) const = default;
 };

@@ -12,8 +12,6 @@ namespace {
 
 const char* text_of(bool value) { return value ? "true" : "false"; }
 
-Json bridge_query() { return Json::array({"", "", "", ""}); }
-
 }  // namespace
 
 void AdMob::after_init(const AdInitParams&) {
@@ -22,6 +20,16 @@ void AdMob::after_init(const AdInitParams&) {
     }
     if (has("set_test_mode")) call_plugin("set_test_mode", {context().settings.ads_test_mode});
     set_sticker();
+}
+
+void AdMob::show_interstitial(const AdHook& hook) {
+    if (plugin() || !bridge()) return NetworkAdapter::show_interstitial(hook);
+    trace("show_interstitial");
+    log_step(network().show_interstitial.step);
+    ask_later(network().show_interstitial.query, ids_of(hook), [this, hook](bool loaded) {
+        trace(fmt::format("is loaded: {}", text_of(loaded)));
+        if (loaded) make(network().show_interstitial.call, ids_of(hook));
+    });
 }
 
 void AdMob::load_rewarded_video(const AdHook& hook) {
@@ -58,12 +66,11 @@ void AdMob::is_rewarded_video_ready_check_async() {
     if (plugin()) {
         const Json answer = call_plugin("is_video_loaded");
         rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
-    } else if (bridge()) {
-        Json arguments = bridge_query();
-        arguments.insert(arguments.begin(), "isVideoLoaded");
-        const Json answer = bridge()->call("Admob", arguments);
-        rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
-        trace(fmt::format("is_rewarded_video_ready_check_native: {}", text_of(rewarded_video_preloaded)));
+    } else {
+        ask_later(network().is_rewarded_video_ready.query, {}, [this](bool loaded) {
+            rewarded_video_preloaded = loaded;
+            trace(fmt::format("is_rewarded_video_ready_check_native: {}", text_of(loaded)));
+        });
     }
 }
 

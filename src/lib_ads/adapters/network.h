@@ -56,9 +56,9 @@ enum class Arg {
     restrict,      // whether the device's id is kept from the network
     child_directed,
     dff,
-    full_width,  // the whole visible width, in content units
-    top_inset,   // the safe area's top inset in device pixels, 0 on "itunes"
-    mediated,    // the setting `admob_mediation`, on "play" only
+    width_or_full,  // the hook's banner width, else the whole visible width in content units
+    top_inset,      // the safe area's top inset in device pixels, 0 on "itunes"
+    mediated,       // the setting `admob_mediation`, on "play" only
     test_devices,
     y_options,  // {"yAlign": the hook's edge}
     // The bridge's words
@@ -82,9 +82,11 @@ struct Call {
     std::string bridge{};  // the bridge's entry ("Admob", "Chartboost", "Fyber"), none without a bridge call
     std::string command{};
     std::vector<Arg> bridge_args{};  // after the command
+    bool answers_later = false;      // the bridge answers this query through a callback after its arguments
 };
 
-// How a show learns that there is something to show.
+// How a show learns that there is something to show, or the readiness operation its answer: by asking the
+// plugin, by the adapter's own readiness operation (which traces its answer), or from `rewarded_video_preloaded`.
 enum class Readiness { none, query, own, flag };
 
 // One unit operation: a load, a show, a readiness query, or a banner operation.
@@ -225,6 +227,8 @@ protected:
     void listen_to_sdk();
     // A call as its description gives it; the answer of a query, or null.
     Json make(const Call& call, const Ids& ids);
+    // A query of the bridge that answers later: `then` hears whether the answer is true. Without a bridge, never.
+    void ask_later(const Call& query, const Ids& ids, std::function<void(bool)> then);
     Json value(Arg arg, const Ids& ids);
     Json call_plugin(std::string_view function, const Json& arguments);
     Json call_plugin(std::string_view function);

@@ -164,7 +164,8 @@ Json NetworkAdapter::value(Arg arg, const Ids& ids) {
         case Arg::restrict: return restrict_device_id.value_or(AdUtils::kVungleRestrictDeviceId);
         case Arg::child_directed: return settings.child_directed;
         case Arg::dff: return settings.dff;
-        case Arg::full_width: return json_number(engine().screen().whole.width());
+        case Arg::width_or_full:
+            return json_number(hook && hook->banner_width ? *hook->banner_width : engine().screen().whole.width());
         case Arg::top_inset: return json_number(top_inset());
         case Arg::mediated: return settings.target_platform == Target::kPlay && settings.admob_mediation;
         case Arg::test_devices: return utils_.get_test_devices().value_or(std::vector<std::string>{});
@@ -195,8 +196,18 @@ Json NetworkAdapter::make(const Call& call, const Ids& ids) {
         if (!call.word.empty()) first.push_back(call.word);
         return plugin_->call(call.function, arguments(call.args, first));
     }
-    if (bridge_ && !call.bridge.empty()) return bridge_->call(call.bridge, arguments(call.bridge_args, {call.command}));
+    if (bridge_ && !call.bridge.empty() && !call.answers_later) {
+        return bridge_->call(call.bridge, arguments(call.bridge_args, {call.command}));
+    }
     return Json();
+}
+
+void NetworkAdapter::ask_later(const Call& query, const Ids& ids, std::function<void(bool)> then) {
+    if (!bridge_ || query.bridge.empty()) return;
+    Json arguments = Json::array({query.command});
+    for (Arg arg : query.bridge_args) arguments.push_back(value(arg, ids));
+    bridge_->call(query.bridge, arguments,
+                  [then = std::move(then)](const Json& answer) { then(answer.is_boolean() && answer.get<bool>()); });
 }
 
 void NetworkAdapter::listen_to_sdk() {
@@ -328,7 +339,10 @@ void NetworkAdapter::on_ads_request(const SdkEvent& event) {
 void NetworkAdapter::raise(Generic event, AdAction action, bool success, std::string info, const SdkEvent* record) {
     const std::string provider = network_.provider;
     const bool has_success = action == AdAction::preload || action == AdAction::playback_ended;
-    const AdEvent news{.provider = provider, .action = action, .success = has_success && success, .info = info};
+    // The network's record travels on as it came, for whoever wants more of it than the library reads.
+    std::optional<SdkEvent> cause = record ? std::optional(*record) : std::nullopt;
+    const AdEvent news{
+        .provider = provider, .action = action, .success = has_success && success, .info = info, ._event = cause};
     switch (event) {
         case Generic::none: return;
         case Generic::interstitial: engine().events().emit(news, kInterstitialEvent); return;
@@ -339,7 +353,8 @@ void NetworkAdapter::raise(Generic event, AdAction action, bool success, std::st
             engine().events().emit(BannerEvent{.provider = provider,
                                                .action = "show",
                                                .success = success,
-                                               .pixel_height = record ? record->pixel_height : std::nullopt});
+                                               .pixel_height = record ? record->pixel_height : std::nullopt,
+                                               ._event = std::move(cause)});
             return;
     }
 }
@@ -373,6 +388,7 @@ Group& NetworkAdapter::test(Group& parent, Vec2 at) {
 
 void NetworkAdapter::add_button(TestPanel& panel, const PanelRow& row, const TestRecords& records) {
     AdHook hook = records.hook(row.record);
+    if (row.at_panel_edge) hook = {.pid = hook.pid, .sid = hook.sid, .ty = AdUnit::banner};
     if (row.banner_size) hook.banner_size = row.banner_size;
     if (row.banner_width) hook.banner_width = row.banner_width;
     if (row.banner_height) hook.banner_height = row.banner_height;
@@ -478,6 +494,7 @@ AdPluginProfile plugin_profile(const AdNetwork& network, bool bridge) {
         if (!key(load.call).empty()) entry.loads.push_back(key(load.call));
         if (!key(show.call).empty()) entry.shows.push_back(key(show.call));
         if (!key(query).empty()) entry.queries.push_back(key(query));
+        if (bridge && query.answers_later) profile.answered_later.insert(key(query));
     };
     add("interstitial", network.load_interstitial, network.show_interstitial, network.show_interstitial.query);
     add("interstitial", network.load_video, network.show_video, network.show_video.query);

@@ -207,25 +207,33 @@ AdNetwork admob() {
         on_plugin.bridge = on_bridge.bridge;
         on_plugin.command = on_bridge.command;
         on_plugin.bridge_args = on_bridge.bridge_args;
+        on_plugin.answers_later = on_bridge.answers_later;
         return on_plugin;
     };
-    const std::vector<Arg> query_args{empty_text, empty_text, empty_text, empty_text};
+    // The bridge's two queries take four empty arguments, and answer through the callback after them.
+    const auto bridge_query = [&](std::string command) {
+        Call made = bridge(std::move(command), {empty_text, empty_text, empty_text, empty_text});
+        made.answers_later = true;
+        return made;
+    };
     network.load_interstitial = load(
         both(plugin("load_interstitial", {pid}), bridge("load_interstitial", {pid, mode_word, child_word, dff_word})),
         {pid}, "interstitial_load");
-    network.interstitial_query = both(plugin("is_interstitial_loaded"), bridge("isLoaded", query_args));
-    network.show_interstitial = show(both(plugin("show_interstitial"), bridge("show_interstitial")),
-                                     "interstitial_show", Readiness::query, network.interstitial_query);
+    // The panel asks the plugin alone.
+    network.interstitial_query = plugin("is_interstitial_loaded");
+    network.show_interstitial =
+        show(both(plugin("show_interstitial"), bridge("show_interstitial")), "interstitial_show", Readiness::query,
+             both(network.interstitial_query, bridge_query("isLoaded")));
     network.load_rewarded_video =
         load(both(plugin("load_video", {pid}), bridge("load_video", {pid, mode_word, child_word, dff_word})), {pid},
              "rewarded_load");
     network.show_rewarded_video =
         show(both(plugin("show_video"), bridge("show_video")), "rewarded_show", Readiness::own);
-    network.is_rewarded_video_ready = ready(both(plugin("is_video_loaded"), bridge("isVideoLoaded", query_args)));
+    network.is_rewarded_video_ready = ready(both(plugin("is_video_loaded"), bridge_query("isVideoLoaded")));
     network.clears_flag_on_rewarded_show = true;
     network.load_banner =
         load(both(plugin("load_banner", {pid, test_mode, child_directed, dff, top_or_y, orientation, size_name,
-                                         full_width, height, top_inset}),
+                                         width_or_full, height, top_inset}),
                   bridge("load_banner", {pid, mode_word, banner_child_word, dff_word, nothing, top_or_y})),
              {pid}, "banner_load");
     network.show_banner = banner(both(plugin("show_banner"), bridge("show_banner")));
@@ -643,7 +651,7 @@ AdNetwork mytarget() {
     network.load_banner = load(where_defined("load_banner", {sid, top_or_y}), {sid}, "banner_load");
     with_banner_show_hide(network, true);
     network.load_rewarded_video = load(plugin("load_video", {sid}), {sid}, "rewarded_load");
-    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::flag);
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::own);
     network.is_rewarded_video_ready = ready_flag();
     network.clears_flag_on_rewarded_show = true;
     network.statuses = std::move(Statuses::standard().video_started_unclosed().rewarded_flag());
@@ -686,7 +694,7 @@ AdNetwork smaato() {
     network.load_banner = load(plugin("load_banner", {pid, sid, top_or_y, small_size}), {pid, sid}, "banner_load");
     with_banner_show_hide(network);
     network.load_rewarded_video = load(plugin("load_video", {pid, sid}), {pid, sid}, "rewarded_load");
-    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::flag);
+    network.show_rewarded_video = show(plugin("show_video"), "rewarded_show", Readiness::own);
     network.is_rewarded_video_ready = ready_flag();
     network.clears_flag_on_rewarded_show = true;
     network.statuses = std::move(Statuses::standard().video_started_unclosed().rewarded_flag());

@@ -77,9 +77,11 @@ void Chartboost::on_system(SystemEvent::Type type) {
 
 void Avocarrot::is_rewarded_video_ready_check_async(const AdHook&) {
     if (!plugin()) return;
-    const Json answer = call_plugin("is_video_loaded");
-    rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
-    trace(fmt::format("is_rewarded_video_ready_check_native: {}", rewarded_video_preloaded ? "true" : "false"));
+    // The plugin answers through the callback.
+    plugin()->call("is_video_loaded", Json::array(), [this](const Json& answer) {
+        rewarded_video_preloaded = answer.is_boolean() && answer.get<bool>();
+        trace(fmt::format("is_rewarded_video_ready_check_native: {}", rewarded_video_preloaded ? "true" : "false"));
+    });
 }
 
 AdHook Huawei::with_test_id(const AdHook& hook, const std::string& id, std::string_view unit) {

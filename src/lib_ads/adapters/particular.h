@@ -37,12 +37,14 @@ class AdMob final : public NetworkAdapter {
 public:
     using NetworkAdapter::NetworkAdapter;
 
+    void show_interstitial(const AdHook& hook) override;
     void load_rewarded_video(const AdHook& hook) override;
     bool is_rewarded_video_ready(const AdHook& hook) override;
     void destroy_banner(const AdHook& hook) override;
 
     void pause_admob(bool paused);
     void destroy_admob();
+    // From the plugin at once, or from the bridge's answer on a later tick.
     void is_rewarded_video_ready_check_async();
     // Their news comes as a native_ad_event, which nothing in the game hears.
     void load_native_ad(const AdHook& hook);

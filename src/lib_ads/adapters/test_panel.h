@@ -96,7 +96,9 @@ struct PanelRow {
     std::optional<std::string> banner_size{};
     std::optional<double> banner_width{}, banner_height{};
     std::optional<std::string> y_align{};
-    bool at_panel_edge = false;              // at the edge that the panel's banner_edge button chose
+    // Only the record's `pid` and `sid`, at the edge that the panel's banner_edge button chose; the size is the
+    // row's own, or none.
+    bool at_panel_edge = false;
     std::optional<Millis> destroys_first{};  // the banner goes first, and the new one loads so much later
     double width = 150;
 };

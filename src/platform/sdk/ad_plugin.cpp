@@ -26,8 +26,8 @@ public:
     Json call(std::string_view function, const Json& arguments) override {
         journal_.record("sdk", profile_.name + "." + std::string(function), {{"arguments", arguments}});
         const std::string key = call_key(function, arguments);
-        if (const auto answer = script_.answers.find(key); answer != script_.answers.end()) return Json(answer->second);
-        if (const auto text = script_.texts.find(key); text != script_.texts.end()) return Json(text->second);
+        if (profile_.answered_later.contains(key)) return nullptr;
+        if (const auto known = scripted(key)) return *known;
         for (std::size_t index = 0; index < profile_.units.size(); ++index) {
             const AdPluginProfile::Unit& unit = profile_.units[index];
             if (listed(unit.loads, key)) load(index);
@@ -37,7 +37,24 @@ public:
         return nullptr;
     }
 
+    void call(std::string_view function, const Json& arguments, Answer answer) override {
+        journal_.record("sdk", profile_.name + "." + std::string(function),
+                        {{"arguments", arguments}, {"callback", true}});
+        const std::string key = call_key(function, arguments);
+        Json known = scripted(key).value_or(nullptr);
+        for (std::size_t index = 0; known.is_null() && index < profile_.units.size(); ++index) {
+            if (listed(profile_.units[index].queries, key)) known = ready(index);
+        }
+        later_([answer = std::move(answer), known] { answer(known); });
+    }
+
 private:
+    std::optional<Json> scripted(const std::string& key) const {
+        if (const auto answer = script_.answers.find(key); answer != script_.answers.end()) return Json(answer->second);
+        if (const auto text = script_.texts.find(key); text != script_.texts.end()) return Json(text->second);
+        return std::nullopt;
+    }
+
     static bool listed(const std::vector<std::string>& calls, const std::string& key) {
         return std::ranges::find(calls, key) != calls.end();
     }

@@ -10,35 +10,26 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "platform/sdk/sdk_event.h"
 
 namespace nuffo {
 
 class Journal;
 
-// A piece of news from an advert network's plugin. It is raised app-wide under the network's own event name
-// ("IronsourceEvent", ...), so listen to it under that name.
-struct SdkEvent {
-    static constexpr std::string_view kName = "sdk_event";
-    std::string name{};
-    std::string provider{};
-    std::string type{};                    // "interstitial", "rewardedVideo", "banner", or a unit of the network's own
-    std::string status{};                  // what happened, in the network's words
-    std::optional<std::string> info{};     // why nothing filled
-    std::optional<double> pixel_height{};  // of a banner, on the device
-    std::optional<std::string> impression_data{};  // JSON text: what an advert has earned
-
-    bool operator==(const SdkEvent&) const = default;
-};
-
 // One native plugin of the maker over an advert network's SDK, or the native bridge object: functions called by
-// name with positional arguments. A query answers at once; loads and shows answer later, as SdkEvents.
+// name with positional arguments. A query answers at once, or later through a callback that comes last in its
+// arguments; loads and shows answer later, as SdkEvents.
 class AdPlugin {
 public:
+    using Answer = std::function<void(const Json&)>;
+
     virtual ~AdPlugin() = default;
 
     virtual bool has(std::string_view function) const = 0;
     // The answer of a query, else null. `arguments` is a JSON array.
     virtual Json call(std::string_view function, const Json& arguments) = 0;
+    // A query that answers on a later tick, by calling `answer`, and not by what the call returns.
+    virtual void call(std::string_view function, const Json& arguments, Answer answer) = 0;
 };
 
 // What the desktop's stand-in of a plugin knows of its network: the names its news travels under, and which
@@ -61,6 +52,8 @@ struct AdPluginProfile {
     // "function.command".
     bool commands = false;
     std::vector<Unit> units{};
+    // Queries that answer only through their callback: called without one, they return nothing.
+    std::set<std::string> answered_later{};
 };
 
 // How a test makes the stand-in of one plugin behave.
@@ -73,8 +66,9 @@ struct AdPluginScript {
 };
 
 // The plugins of this machine. No vendor SDK exists on the desktop, so each plugin is a stand-in that journals
-// every call as "<plugin>.<function>" (kind "sdk") and, on a later tick, answers a load with its network's "no
-// advert", unless a test has scripted it to fill. The bridge's stand-in knows of no installed apps.
+// every call as "<plugin>.<function>" (kind "sdk"; a call with a callback also says `"callback": true`) and, on a
+// later tick, answers a load with its network's "no advert", unless a test has scripted it to fill. A callback
+// gets the query's answer on a later tick. The bridge's stand-in knows of no installed apps.
 class AdPluginDesk {
 public:
     using Later = std::function<void(std::function<void()>)>;

@@ -149,3 +149,28 @@ TEST(AdTestPanel, InDemandOnlyModeIronSourceHasAGroupForEachTestUnit) {
 
 }  // namespace
 }  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+// The banner buttons take only the ids of the test record, at the panel's edge and in the size each names.
+TEST(AdTestPanel, HuaweisBannersTakeOnlyTheIdsOfTheTestRecord) {
+    ScratchFolder folder;
+    const Json banner = {{"pid", "slot"},          {"sid", "second"},     {"yAlign", "bottom"},
+                         {"banner_size", "LARGE"}, {"banner_width", 500}, {"banner_height", 90}};
+    BlankGame game({.data = test_records(folder, {{"play", {{"huawei", {{"banner_params", banner}}}}}})});
+    AdUtils utils(game.context());
+    auto adapter = load_adapter(game.context(), utils, "huawei");
+    adapter->test(game.stage(), {game.engine().screen().whole.left, 0});
+    game.forget();
+    for (const std::string label : {"Show banner", "Show banner CUSTOM"}) {
+        tap_in_column(game, label);
+        game.wait(200ms);
+    }
+    EXPECT_THAT(calls(game, "huawei_ads.load_banner"),
+                ElementsAre(R"(huawei_ads.load_banner ["slot","top","BANNER",320,50])",
+                            R"(huawei_ads.load_banner ["slot","top","CUSTOM",320,50])"));
+}
+
+}  // namespace
+}  // namespace nuffo

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/context.h"
+#include "lib_ads/ad_config.h"
 #include "lib_ads/ad_events.h"
 #include "lib_ads/adapters/provider_adapter.h"
 #include "lib_ads/lib_ads_utils.h"
@@ -22,11 +25,15 @@ public:
         game.engine().events().emit(SdkEvent{}, "nothing");
         for (std::string_view name : {kInterstitialEvent, kVideoEvent}) {
             listeners.push_back(std::make_unique<Owner>(game.engine()));
-            // Only this network's news: the game's own ad library runs beside it.
+            // Only this network's news: the game's own ad library runs beside it. What the library reads of each
+            // is kept apart from the network's record that it carries.
             listeners.back()->listen<AdEvent>(
                 "test",
                 [this, provider](const AdEvent& event) {
-                    if (event.provider == provider) heard.push_back(event);
+                    if (event.provider != provider) return;
+                    records.push_back(event._event);
+                    heard.push_back(event);
+                    heard.back()._event.reset();
                 },
                 name);
         }
@@ -44,13 +51,30 @@ public:
         return names;
     }
 
-    std::vector<AdEvent> take() { return std::exchange(heard, {}); }
+    std::vector<AdEvent> take() {
+        records.clear();
+        return std::exchange(heard, {});
+    }
+
+    // What the bridge has been sent since the last look, with "+ callback" where a callback came last.
+    std::vector<std::string> sent_to_bridge() {
+        std::vector<std::string> sent;
+        for (const Journal::Entry& entry : game.entries("sdk")) {
+            if (!entry.name.starts_with("vemora_lib.")) continue;
+            const Json data = *parse_json(entry.data);
+            sent.push_back(to_text(member(data, "arguments")) +
+                           (member(data, "callback") == true ? " + callback" : ""));
+        }
+        game.forget();
+        return sent;
+    }
 
     BlankGame game;
     AdUtils utils;
     std::unique_ptr<ProviderAdapter> adapter;
     std::vector<std::unique_ptr<Owner>> listeners;
     std::vector<AdEvent> heard;
+    std::vector<std::optional<SdkEvent>> records;  // of each event heard
 };
 
 TEST(Adapters, StartOnceWhenTheyHaveWhatTheyNeed) {
@@ -272,6 +296,8 @@ TEST(Adapters, TellAnalyticsOfDisplaysAndTheBannerOffsetOfTheBannerHeight) {
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_TRUE(banners[0].success);
     EXPECT_EQ(banners[0].pixel_height, 150);
+    ASSERT_TRUE(banners[0]._event);
+    EXPECT_EQ(banners[0]._event->pixel_height, 150);
 }
 
 }  // namespace
@@ -280,24 +306,42 @@ TEST(Adapters, TellAnalyticsOfDisplaysAndTheBannerOffsetOfTheBannerHeight) {
 namespace nuffo {
 namespace {
 
-// myTarget and Smaato know a rewarded video is ready only from their news, and each show uses up that news.
+// The lines of one network's debug trace, without their tag and time.
+std::vector<std::string> trace_lines(const std::string& printed, const std::string& provider) {
+    std::string tag = "LIB_ADS_" + provider + " (";
+    std::ranges::transform(tag, tag.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    std::vector<std::string> lines;
+    std::istringstream stream(printed);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with(tag)) lines.push_back(line.substr(line.find("): ") + 3));
+    }
+    return lines;
+}
+
+// myTarget and Smaato know a rewarded video is ready only from their news, and each show uses up that news. Each
+// show asks their own readiness, whose answer the trace tells.
 TEST(Adapters, ThatLearnReadinessFromTheirNewsShowEachLoadedVideoOnce) {
     for (const auto& [provider, event_name] : {std::pair{"mytarget", "MyTargetEvent"}, {"smaato", "SmaatoEvent"}}) {
         SCOPED_TRACE(provider);
-        OneNetwork network(provider);
+        OneNetwork network(provider, {.settings = {"debug=true"}});
         const AdHook hook{.pid = "publisher", .sid = "slot"};
         network.adapter->init({.pid = "publisher"});
         network.calls(provider);
+        testing::internal::CaptureStderr();
         network.adapter->show_rewarded_video(hook);
         EXPECT_THAT(network.calls(provider), IsEmpty()) << "nothing loaded yet";
         network.game.engine().events().emit(
             SdkEvent{.name = event_name, .provider = provider, .type = "rewardedVideo", .status = "loaded"},
             event_name);
-        EXPECT_TRUE(network.adapter->is_rewarded_video_ready(hook));
         network.adapter->show_rewarded_video(hook);
         network.adapter->show_rewarded_video(hook);
         EXPECT_THAT(network.calls(provider), ElementsAre("show_video"));
         EXPECT_FALSE(network.adapter->is_rewarded_video_ready(hook));
+        const std::vector<std::string> traced = trace_lines(testing::internal::GetCapturedStderr(), provider);
+        EXPECT_THAT(traced, ElementsAre("show_rewarded_video", "is_rewarded_video_ready: false",  //
+                                        "show_rewarded_video", "is_rewarded_video_ready: true",   //
+                                        "show_rewarded_video", "is_rewarded_video_ready: false",  //
+                                        "is_rewarded_video_ready: false"));
     }
 }
 
@@ -334,6 +378,107 @@ TEST(Chartboost, OnTheDesktopAsksTheBridgeBeforeAShowAndTellsItTheAppComeAndGo) 
     EXPECT_THAT(chartboost.take(), ElementsAre(AdEvent{.provider = "chartboost", .success = true},
                                                AdEvent{.provider = "chartboost", .action = AdAction::displayed},
                                                AdEvent{.provider = "chartboost", .action = AdAction::closed}));
+}
+
+}  // namespace
+}  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+// Whoever hears the news may read more of the network's record than the library does, so it travels on as it came;
+// news that an adapter raises on its own carries none.
+TEST(Adapters, PassOnTheNetworksRecordAsItCame) {
+    struct Case {
+        std::string provider;
+        SdkEvent record;
+    };
+    const Case cases[] = {
+        {"ironsource",
+         {.name = "IronsourceEvent",
+          .provider = "ironsource",
+          .type = "interstitial",
+          .status = "noads",
+          .info = "no fill",
+          .impression_data = "{}"}},
+        {"admob",
+         {.name = "AdmobEvent", .provider = "admob", .type = "rewardedVideo", .status = "show_video_finished"}},
+        {"huawei", {.name = "HuaweiAdsEvent", .provider = "huawei", .type = "interstitial", .status = "displayed"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.provider);
+        OneNetwork network(each.provider);
+        network.adapter->init({.pid = "app", .sid = "app"});
+        network.game.engine().events().emit(each.record, each.record.name);
+        ASSERT_EQ(network.records.size(), 1u);
+        EXPECT_EQ(network.records[0], each.record);
+    }
+
+    OneNetwork appodeal("appodeal");
+    appodeal.adapter->init({.pid = "key"});
+    appodeal.adapter->load_interstitial({});
+    ASSERT_EQ(appodeal.records.size(), 1u);
+    EXPECT_FALSE(appodeal.records[0]);
+}
+
+// The hook's width, as the configuration wrote it, or else the whole width that the screen shows.
+TEST(AdMob, BannersAreAsWideAsTheirHookSaysElseAsTheScreen) {
+    // The store of AdMob, whose banners are off as it ships.
+    OneNetwork admob("admob", {.target = Target::kAmazon});
+    admob.adapter->init({.sid = "pub~1"});
+    Settings settings = admob.game.context().settings;
+    settings.ads_provider_mode = "config";
+    settings.banners_disabled = false;
+    const auto banner = [](std::string pid, double priority) {
+        return Json{{"p", "admob"}, {"pid", std::move(pid)}, {"ty", "banner"}, {"pr", priority}};
+    };
+    Json with_width = banner("pub/4", 1);
+    with_width["banner_width"] = "300";
+    Json document = {
+        {"a", "vizeruzivuvodor"}, {"h", "minigame_finished"}, {"s", {{"amazon", {with_width, banner("pub/5", 2)}}}}};
+    ASSERT_TRUE(is_settings_valid(document, settings));
+    const ParsedSettings parsed = parse_settings(document, settings, {}, [](std::string_view) {});
+    admob.game.forget();
+    for (const Hook& each : parsed.road_map.at(Waterfall::banner).hooks) admob.adapter->load_banner(each.adapter_hook);
+    std::vector<Json> widths;
+    for (const Journal::Entry& entry : admob.game.entries("sdk")) {
+        if (entry.name == "admob.load_banner") widths.push_back(member(*parse_json(entry.data), "arguments").at(7));
+    }
+    EXPECT_THAT(widths, ElementsAre(Json(300), json_number(admob.game.engine().screen().whole.width())));
+    EXPECT_NE(admob.game.engine().screen().whole.width(), 320);
+}
+
+// The bridge answers its two queries only through their callbacks, on a later tick.
+TEST(AdMob, OnTheDesktopShowsAndReadiesFromTheBridgesCallbacks) {
+    OneNetwork admob("admob", {.target = Target::kWindows});
+    AdPluginScript& bridge = admob.game.context().ad_plugins.script("vemora_lib");
+    bridge.fills = true;
+    admob.adapter->init({.sid = "pub~1"});
+    admob.adapter->load_interstitial({.pid = "pub/2"});
+    admob.game.wait(100ms);
+    admob.take();
+    admob.game.forget();
+
+    admob.adapter->show_interstitial({});
+    EXPECT_THAT(admob.sent_to_bridge(), ElementsAre(R"(["isLoaded","","","",""] + callback)"));
+    admob.game.wait(100ms);
+    EXPECT_THAT(admob.sent_to_bridge(), ElementsAre(R"(["show_interstitial"])"));
+    EXPECT_THAT(admob.take(), ElementsAre(AdEvent{.provider = "admob", .action = AdAction::displayed},
+                                          AdEvent{.provider = "admob", .action = AdAction::closed}));
+    // Shown, so nothing is loaded: the answer is no, and nothing follows.
+    admob.adapter->show_interstitial({});
+    admob.game.wait(100ms);
+    EXPECT_THAT(admob.sent_to_bridge(), ElementsAre(R"(["isLoaded","","","",""] + callback)"));
+    EXPECT_THAT(admob.take(), IsEmpty());
+
+    // Back in the app, the bridge is asked about a rewarded video; a yes readies one without a load.
+    const AdHook rewarded{.pid = "pub/3", .ty = AdUnit::rewarded_video};
+    bridge.answers["Admob.isVideoLoaded"] = true;
+    admob.adapter->on_system_event(SystemEvent::Type::resume);
+    EXPECT_THAT(admob.sent_to_bridge(), ElementsAre(R"(["on_resume"])", R"(["isVideoLoaded","","","",""] + callback)"));
+    EXPECT_FALSE(admob.adapter->is_rewarded_video_ready(rewarded));
+    admob.game.wait(100ms);
+    EXPECT_TRUE(admob.adapter->is_rewarded_video_ready(rewarded));
 }
 
 }  // namespace
