@@ -60,6 +60,11 @@ std::int64_t Engine::unix_time() const {
     return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
+Millis Engine::system_clock() const {
+    if (setup_->date) return Millis(1000.0 * static_cast<double>(ticks_ + ticks_suspended_) / kTicksPerSecond);
+    return std::chrono::steady_clock::now() - launched_;
+}
+
 Millis Engine::frame_clock() const {
     return setup_->window ? Millis(std::chrono::steady_clock::now().time_since_epoch()) : now();
 }

@@ -74,6 +74,8 @@ public:
     Millis now() const { return Millis(1000.0 * static_cast<double>(ticks_) / kTicksPerSecond); }
     // The calendar, in seconds since 1970.
     std::int64_t unix_time() const;
+    // The system's clock since launch. Unlike game time it goes on while suspended.
+    Millis system_clock() const;
     // A clock that shows how long frames really take; game time when there is no window.
     Millis frame_clock() const;
 
@@ -127,6 +129,7 @@ private:
     void collect_garbage();
 
     std::unique_ptr<EngineSetup> setup_;
+    std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
     std::int64_t ticks_ = 0;
     std::int64_t ticks_suspended_ = 0;
     bool suspended_ = false;

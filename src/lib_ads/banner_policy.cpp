@@ -28,7 +28,7 @@ std::string_view banner_time_bucket(std::int64_t seconds) {
 }
 
 BannerPolicy::BannerPolicy(Context& context, std::function<AdLibrary*()> library)
-    : Owner(context.engine), context_(context), library_(std::move(library)), shown_since_(engine().now()) {
+    : Owner(context.engine), context_(context), library_(std::move(library)), shown_since_(engine().system_clock()) {
     listen<SceneEvent>("banner policy", [this](const SceneEvent& event) {
         if (event.phase == SceneEvent::Phase::will_show) check_show_banner("show", "will");
         if (event.phase == SceneEvent::Phase::did_show) check_show_banner("show", "did");
@@ -93,14 +93,14 @@ void BannerPolicy::hide(const std::string& reason) {
 void BannerPolicy::record_change(std::string_view event, std::optional<Millis>& ended, std::optional<Millis>& begun,
                                  const std::string& reason) {
     if (!ended) return;
-    const std::int64_t lasted = whole_seconds(engine().now() - *ended);
+    const std::int64_t lasted = whole_seconds(engine().system_clock() - *ended);
     if (lasted >= 0) {
         context_.analytics.log_event(
             std::string(event),
             {{"time", lasted}, {"time_string", std::string(banner_time_bucket(lasted))}, {"reason", reason}});
     }
     ended.reset();
-    begun = engine().now();
+    begun = engine().system_clock();
 }
 
 }  // namespace nuffo

@@ -14,7 +14,7 @@ class Context;
 
 // Decides when the banner is on the screen: only in the restaurant while no overlay is up, never during the picture
 // tutorial, a full-screen advert or a special popup. It asks the ad library to show or hide, and tells analytics how
-// long each state lasted.
+// long each state lasted, on the system's clock, so that time spent suspended counts.
 class BannerPolicy : public Owner {
 public:
     // `library` may answer null while the ad library is not loaded; checks have no effect then.

@@ -227,6 +227,44 @@ TEST(Banner, TwoHidesOrTwoShowsInARowAreReportedOnce) {
     EXPECT_TRUE(played.adverts().is_banner_shown());
 }
 
+// Suspended time counts, since a banner that stays up while the game is away has been up all the same.
+TEST(Banner, ItsTimesAreTakenOnTheSystemClock) {
+    json banner = ad_hook("ironsource", "b", 1);
+    banner["ty"] = "banner";
+    MediatedGame played(json::array({banner}));
+    Game& game = played.game;
+    game.wait(60s);
+    open_restaurant(game);
+    game.wait(1s);
+    BannerPolicy& policy = *played.adverts().banner_policy();
+    struct Case {
+        Millis away;
+        Millis awake;
+        std::int64_t seconds;
+        std::string bucket;
+    };
+    // A suspension and a resumption take a tick each.
+    const Case cases[] = {{0s, 4.4s, 4, "<5"}, {0s, 119.6s, 120, ">120"}, {100s, 14s, 114, "90-120"}};
+    for (const auto& [away, awake, seconds, bucket] : cases) {
+        SCOPED_TRACE(seconds);
+        policy.check_show_banner("crosspromo", "open");
+        if (away > 0ms) {
+            game.suspend();
+            game.wait(away);
+            game.resume();
+        }
+        game.wait(awake);
+        game.forget();
+        policy.check_show_banner("crosspromo", "close");
+        const auto reported = game.entries("analytics");
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported.front().name, "banner_show");
+        const json params = json::parse(reported.front().data);
+        EXPECT_EQ(params["time"], seconds);
+        EXPECT_EQ(params["time_string"], bucket);
+    }
+}
+
 TEST(Banner, DurationsFallIntoBuckets) {
     const std::pair<std::int64_t, std::string_view> cases[] = {{120, ">120"}, {90, "90-120"}, {89, "60-90"},
                                                                {4, "<5"},     {5, "5-10"},    {0, "<5"}};
