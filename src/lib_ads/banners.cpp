@@ -100,8 +100,14 @@ void AdLibrary::preload_panel(bool next) {
     if (!can_serve(Waterfall::panel)) return;
     RoadMap* found = road(Waterfall::panel);
     if (!found) return log("preload_panel(): no road map");
-    // No provider offers panels, so the waterfall rests at the hook it finds.
-    hook_to_ask(*found, next);
+    // A pass that comes back to where it began waits for the next show, without a timer.
+    Hook* hook = hook_to_ask(*found, next);
+    if (!hook) return;
+    ProviderAdapter& provider = *adapter(hook->p);
+    if (hook->ty == "panel" && provider.offers(AdOperation::load_panel)) {
+        const Hook asked = *hook;
+        provider.load_panel(asked.adapter_hook);
+    }
 }
 
 bool AdLibrary::show_panel(bool keep_hidden, bool internal) {
@@ -112,14 +118,28 @@ bool AdLibrary::show_panel(bool keep_hidden, bool internal) {
     if (!internal) keep_panel_hidden = false;
     if (keep_panel_hidden) return false;
     if (std::exchange(panel_disabled_on_next_show_, false)) return false;
-    // No provider can show a panel that has loaded, so a show only moves the waterfall on.
-    if (can_serve(Waterfall::panel)) preload_panel(true);
+    RoadMap* found = road(Waterfall::panel);
+    if (!found || !can_serve(Waterfall::panel)) return true;
+    const Hook* hook = found->current();
+    ProviderAdapter* provider = hook ? adapter(hook->p) : nullptr;
+    if (hook && hook->success == true && is_provider_ready(hook->p) && hook->ty == "panel" &&
+        provider->offers(AdOperation::show_panel)) {
+        const Hook shown = *hook;
+        provider->show_panel(shown.adapter_hook);
+    } else {
+        preload_panel(true);
+    }
     return true;
 }
 
 void AdLibrary::hide_panel(bool internal) {
-    // No provider has a panel on the screen to hide.
     if (!internal) keep_panel_hidden = true;
+    RoadMap* found = road(Waterfall::panel);
+    if (!found) return;
+    for (const Hook& hook : found->hooks) {
+        ProviderAdapter* provider = adapter(hook.p);
+        if (provider && provider->offers(AdOperation::hide_panel)) provider->hide_panel(hook.adapter_hook);
+    }
 }
 
 void AdLibrary::on_panel_event(const AdEvent& event) {

@@ -40,6 +40,15 @@ public:
     }
     void hide_banner(const AdHook& hook) override { calls.push_back("hide_banner:" + hook.sid.value_or("")); }
     void destroy_banner(const AdHook& hook) override { calls.push_back("destroy_banner:" + hook.sid.value_or("")); }
+    void load_panel(const AdHook& hook) override {
+        calls.push_back("load_panel:" + hook.sid.value_or(""));
+        clock_.after(delay, [this, success = fills(hook)] {
+            clock_.engine().events().emit(
+                AdEvent{.provider = name_, .action = AdAction::preload, .success = success, .info = {}}, kPanelEvent);
+        });
+    }
+    void show_panel(const AdHook& hook) override { calls.push_back("show_panel:" + hook.sid.value_or("")); }
+    void hide_panel(const AdHook& hook) override { calls.push_back("hide_panel:" + hook.sid.value_or("")); }
     void on_system_event(SystemEvent::Type) override {}
 
     // By `sid`; a hook that is not listed fills.

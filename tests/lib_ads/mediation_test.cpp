@@ -271,5 +271,34 @@ TEST(Banner, DurationsFallIntoBuckets) {
     for (const auto& [seconds, bucket] : cases) EXPECT_EQ(banner_time_bucket(seconds), bucket) << seconds;
 }
 
+// No network of this build offers panels, so the test network stands in for one that does.
+TEST(Panel, APanelRequestReachesATestAdapterWhileTheLevelMapIsUp) {
+    MediatedGame played(json::array(
+        {ad_hook("ironsource", "a", 1, {{"ty", "panel"}}), ad_hook("ironsource", "b", 2, {{"ty", "panel"}})}));
+    ScriptedNetwork& network = *played.network;
+    network.filling = {{"a", false}, {"b", false}};
+    Game& game = played.game;
+    game.wait(10s);
+    EXPECT_THAT(network.calls, ElementsAre("load_panel:a", "load_panel:b")) << "the unit opens with a preload";
+    network.filling["b"] = true;
+    game.wait(60s);
+    EXPECT_THAT(network.calls, testing::SizeIs(2)) << "a pass without fill waits for the next show";
+
+    // Once the hooks' minute without fill is over, the map's show asks again, and shows what loads.
+    const auto visit = [&] {
+        network.calls.clear();
+        game.enter("scene_map_new");
+        game.wait(1s);
+        const auto shown = network.calls;
+        network.calls.clear();
+        game.enter("scene_main");
+        game.wait(1s);
+        EXPECT_THAT(network.calls, ElementsAre("hide_panel:a", "hide_panel:b"));
+        return shown;
+    };
+    EXPECT_THAT(visit(), ElementsAre("load_panel:a", "load_panel:b", "show_panel:b"));
+    EXPECT_THAT(visit(), ElementsAre("show_panel:b")) << "what has loaded shows at once";
+}
+
 }  // namespace
 }  // namespace nuffo

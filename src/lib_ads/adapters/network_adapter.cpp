@@ -90,6 +90,9 @@ bool NetworkAdapter::offers(AdOperation operation) const {
         case AdOperation::hide_banner: return network_.hide_banner.offered;
         case AdOperation::destroy_banner: return network_.destroy_banner.offered;
         case AdOperation::on_system_event: return network_.system_events;
+        case AdOperation::load_panel:
+        case AdOperation::show_panel:
+        case AdOperation::hide_panel: return false;
     }
     return false;
 }
@@ -308,6 +311,9 @@ bool NetworkAdapter::perform(AdOperation operation, const AdHook* hook) {
         case AdOperation::show_banner: banner_call(network_.show_banner, ids, "show_banner"); break;
         case AdOperation::hide_banner: banner_call(network_.hide_banner, ids, "hide_banner"); break;
         case AdOperation::destroy_banner: banner_call(network_.destroy_banner, ids, "destroy_banner"); break;
+        case AdOperation::load_panel:
+        case AdOperation::show_panel:
+        case AdOperation::hide_panel:
         case AdOperation::init:
         case AdOperation::on_system_event:
         case AdOperation::test: refuse(operation);

@@ -8,20 +8,12 @@ namespace nuffo {
 namespace {
 
 constexpr std::string_view kUnitNames[] = {"interstitial", "interstitial_video", "rewarded_video", "banner", "panel"};
-constexpr std::string_view kOperationNames[] = {"init",
-                                                "load_interstitial",
-                                                "show_interstitial",
-                                                "load_video",
-                                                "show_video",
-                                                "load_rewarded_video",
-                                                "show_rewarded_video",
-                                                "is_rewarded_video_ready",
-                                                "load_banner",
-                                                "show_banner",
-                                                "hide_banner",
-                                                "destroy_banner",
-                                                "onSystemEvent",
-                                                "test"};
+constexpr std::string_view kOperationNames[] = {
+    "init",        "load_interstitial",   "show_interstitial",   "load_video",
+    "show_video",  "load_rewarded_video", "show_rewarded_video", "is_rewarded_video_ready",
+    "load_banner", "show_banner",         "hide_banner",         "destroy_banner",
+    "load_panel",  "show_panel",          "hide_panel",          "onSystemEvent",
+    "test"};
 
 }  // namespace
 
@@ -54,6 +46,9 @@ void ProviderAdapter::load_banner(const AdHook& hook) { perform(AdOperation::loa
 void ProviderAdapter::show_banner(const AdHook* hook) { perform(AdOperation::show_banner, hook); }
 void ProviderAdapter::hide_banner(const AdHook& hook) { perform(AdOperation::hide_banner, &hook); }
 void ProviderAdapter::destroy_banner(const AdHook& hook) { perform(AdOperation::destroy_banner, &hook); }
+void ProviderAdapter::load_panel(const AdHook& hook) { perform(AdOperation::load_panel, &hook); }
+void ProviderAdapter::show_panel(const AdHook& hook) { perform(AdOperation::show_panel, &hook); }
+void ProviderAdapter::hide_panel(const AdHook& hook) { perform(AdOperation::hide_panel, &hook); }
 void ProviderAdapter::on_system_event(SystemEvent::Type) { refuse(AdOperation::on_system_event); }
 Group& ProviderAdapter::test(Group&, Vec2) { refuse(AdOperation::test); }
 

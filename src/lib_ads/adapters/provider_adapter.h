@@ -72,6 +72,9 @@ enum class AdOperation {
     show_banner,
     hide_banner,
     destroy_banner,
+    load_panel,
+    show_panel,
+    hide_panel,
     on_system_event,
     test,
 };
@@ -112,6 +115,11 @@ public:
     virtual void hide_banner(const AdHook& hook);
     // The banner is removed, and the next `load_banner` makes a new one.
     virtual void destroy_banner(const AdHook& hook);
+
+    // A panel load is answered by one "preload" panel event; a panel that has loaded shows only when asked.
+    virtual void load_panel(const AdHook& hook);
+    virtual void show_panel(const AdHook& hook);
+    virtual void hide_panel(const AdHook& hook);
 
     // Every system event, started or not.
     virtual void on_system_event(SystemEvent::Type type);

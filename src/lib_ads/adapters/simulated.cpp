@@ -203,7 +203,9 @@ SimulatedAdapter::SimulatedAdapter(Context& context, AdUtils& utils, std::string
 }
 
 bool SimulatedAdapter::offers(AdOperation operation) const {
-    return operation != AdOperation::on_system_event && operation != AdOperation::test;
+    using enum AdOperation;
+    return operation != on_system_event && operation != test && operation != load_panel && operation != show_panel &&
+           operation != hide_panel;
 }
 
 void SimulatedAdapter::log_step(std::string_view step) const {
@@ -240,6 +242,9 @@ bool SimulatedAdapter::perform(AdOperation operation, const AdHook*) {
             if (banner_) banner_->destroy();
             banner_ = {};
             break;
+        case AdOperation::load_panel:
+        case AdOperation::show_panel:
+        case AdOperation::hide_panel:
         case AdOperation::init:
         case AdOperation::on_system_event:
         case AdOperation::test: refuse(operation);
