@@ -40,18 +40,18 @@ void AdUtils::log(std::string_view provider, std::string_view action) const {
     }
 }
 
-std::optional<std::vector<std::string>> AdUtils::get_test_devices() const {
+std::optional<std::vector<std::string>> AdUtils::get_test_devices(std::optional<Target> store) const {
     const Settings& settings = context_.settings;
-    if (settings.target_platform == Target::kWindows) return std::nullopt;
-    return is_android_store(settings.target_platform) ? settings.ads_test_devices_play
-                                                      : settings.ads_test_devices_itunes;
+    const Target target = store.value_or(settings.target_platform);
+    if (target == Target::kWindows) return std::nullopt;
+    return is_android_store(target) ? settings.ads_test_devices_play : settings.ads_test_devices_itunes;
 }
 
 bool AdUtils::load_adid() {
     const Json stored = load_table(adid_file()).value_or(Json());
-    const Json& id = member(stored, "adid");
-    if (id.is_string()) adid_ = id.get<std::string>();
-    return id.is_string();
+    const auto id = loose_text(member(stored, "adid"));
+    if (id) adid_ = id;
+    return id.has_value();
 }
 
 void AdUtils::save_adid(const std::string& id, bool is_random_uuid) {

@@ -10,6 +10,7 @@
 namespace nuffo {
 
 class Context;
+enum class Target;
 
 // What the ad library and its providers share: consent, test devices, the install's identifier and the way to
 // analytics.
@@ -24,8 +25,9 @@ public:
 
     // Notes a step of a provider; only displays, clicks and finished videos reach analytics.
     void log(std::string_view provider, std::string_view action) const;
-    // The developers' devices, as the build's store knows them; nothing for a store without adverts.
-    std::optional<std::vector<std::string>> get_test_devices() const;
+    // The developers' devices, as a store knows them (the build's own unless named); nothing for a store without
+    // adverts.
+    std::optional<std::vector<std::string>> get_test_devices(std::optional<Target> store = std::nullopt) const;
 
     // Whether the simulated networks have an advert of each kind ready, which all of them share.
     struct SimulatedReadiness {
@@ -36,7 +38,7 @@ public:
     } simulated{};
 
     const std::optional<std::string>& adid() const { return adid_; }
-    // False when the file holds no identifier.
+    // False when the file holds no identifier. A number that an earlier version stored is kept, as its text.
     bool load_adid();
     void save_adid(const std::string& id, bool is_random_uuid);
     void delete_adid() const;
