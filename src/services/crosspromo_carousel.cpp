@@ -52,14 +52,11 @@ CrosspromoCarousel::CrosspromoCarousel(Group& parent, Crosspromo& promo, const s
     if (list_.size() > 1) {
         on_touch(middle_, [this](const Touch& touch) { touch_pages(touch); });
         for (const int direction : {1, -1}) {
-            auto& arrow = front_.add<TapButton>(TapButton::Params{
-                .picture = picture("xp_arrow.png"),
-                .size = {30, 35},
-                .at = {direction > 0 ? area.left + 20 + inset : area.right - 20 - inset, area.centre().y},
-                .bounce = {{80ms, 0.9}, {70ms, 1.1}, {60ms, 1}},
-                .action = [this, direction] { move(direction); },
-                .check_enabled = [this] { return enabled_ && !arrows_disabled_; }});
+            Picture& arrow =
+                front_.add_picture(picture("xp_arrow.png"), {30, 35},
+                                   {direction > 0 ? area.left + 20 + inset : area.right - 20 - inset, area.centre().y});
             if (direction > 0) arrow.scale.x = -1;
+            on_touch(arrow, [this, &arrow, direction](const Touch& touch) { touch_arrow(arrow, direction, touch); });
         }
         Group& dots = front_.add_group({area.centre().x, area.bottom - 10});
         const double count = static_cast<double>(list_.size());
@@ -160,6 +157,21 @@ void CrosspromoCarousel::snap() {
         offset_ = from * (1 - share);
         place_pages();
     });
+}
+
+void CrosspromoCarousel::touch_arrow(Node& arrow, int direction, const Touch& touch) {
+    if (touch.began()) {
+        if (enabled_ && !arrows_disabled_) arrow.take_focus();
+        return;
+    }
+    if (!arrow.has_focus() || !touch.released()) return;
+    arrow.release_focus();
+    if (!enabled_ || arrows_disabled_) return;
+    if (touch.has_position && !arrow.bounds().contains(touch.position)) return;
+    // Unlike the other buttons, an arrow does not wait for its bounce: the pages set off with it.
+    sounds().button_sound();
+    bounce(arrow, press(), {.flipped = arrow.scale.x < 0 ? -1.0 : 1.0});
+    move(direction);
 }
 
 void CrosspromoCarousel::move(int direction) {

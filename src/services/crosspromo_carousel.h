@@ -16,6 +16,7 @@ private:
     void add_page(const PromoEntry& entry);
     void touch_pages(const Touch& touch);
     void touch_download(Node& button, const PromoEntry& entry, const Touch& touch);
+    void touch_arrow(Node& arrow, int direction, const Touch& touch);
     // `direction` 1 brings in the page before, -1 the page after.
     void move(int direction);
     void snap();

@@ -79,6 +79,35 @@ TEST(Crosspromo, ASwipeTurnsThePageAndASlowDragSnapsBack) {
     EXPECT_THAT(game.names("url"), ElementsAre("https://store.example/apps/zoo"));
 }
 
+TEST(Crosspromo, AnArrowMovesThePagesFromTheTapAndTheDownloadButtonWaitsForItsBounce) {
+    LoopbackServer server;
+    Game game(Session{}, server.options());
+    enter_restaurant(game);
+    game.tap("promo_farm_icon.png");
+    game.wait(500ms);
+    const auto arrows = game.find_all("xp_arrow.png");
+    const Vec2 right = arrows.back().bounds.centre();
+    const double middle = (arrows.front().bounds.centre().x + right.x) / 2;
+    const auto zoo_x = [&] { return game.find_all("promo_zoo_creative.png").at(0).bounds.centre().x; };
+    const double zoo_from = zoo_x();
+
+    game.tap(right);
+    const Millis tapped = game.engine().now();
+    game.wait(50ms);
+    game.show("crosspromo_arrow_move");
+    EXPECT_LT(zoo_x(), zoo_from - 5) << "the pages set off with the tap";
+    EXPECT_LT(game.find_all("xp_arrow.png").back().bounds.width(), 29.5) << "beside the arrow's bounce";
+    ASSERT_TRUE(game.wait_until([&] { return std::abs(zoo_x() - middle) < 0.5; }, 1s));
+    EXPECT_NEAR((game.engine().now() - tapped).count(), 500, 20);
+
+    game.forget();
+    game.tap("xp_download_now_red.png");
+    game.wait(150ms);
+    EXPECT_THAT(game.names("analytics"), IsEmpty()) << "the download button acts when its bounce ends";
+    game.wait(150ms);
+    EXPECT_THAT(game.names("analytics"), ElementsAre("crosspromo_creative_touched"));
+}
+
 TEST(Crosspromo, AHostileListPlantsNoFileAndTheIconWaitsForWholePictures) {
     LoopbackServer server;
     auto list = nlohmann::json::parse(server.sample(kList).body);
