@@ -18,10 +18,23 @@ struct Milestone {
 constexpr Milestone kMilestones[] = {
     {"ads_displayed_01", 1}, {"ads_displayed_05", 5}, {"ads_displayed_10", 10}, {"ads_displayed_20", 20}};
 
+// The service of this build, while attribution is on: a device's own, or in the simulator one that only says it is
+// not there. `given` takes the place of either.
+std::unique_ptr<AttributionSdk> sdk_for(const Context& context, std::unique_ptr<AttributionSdk> given) {
+    const Settings& settings = context.settings;
+    if (!settings.singular_enabled) return nullptr;
+    if (given) return given;
+    if (context.engine.system().is_simulator) return make_simulator_attribution_sdk();
+    if (!settings.native_build || settings.target_platform == Target::kWindows) return nullptr;
+    return make_attribution_sdk(context.engine.journal());
+}
+
 }  // namespace
 
-Attribution::Attribution(Context& context, std::unique_ptr<AttributionSdk> sdk)
-    : Owner(context.engine), context_(context), sdk_(std::move(sdk)) {}
+Attribution::Attribution(Context& context, std::unique_ptr<AttributionSdk> given)
+    : Owner(context.engine), context_(context), sdk_(sdk_for(context, std::move(given))) {
+    if (sdk_) sdk_->set_debug_mode(context.settings.debug);
+}
 
 void Attribution::init() {
     const Settings& settings = context_.settings;
@@ -29,19 +42,25 @@ void Attribution::init() {
     if (settings.singular_api_key.empty() || settings.singular_secret.empty()) return log("missing credentials data");
     if (started_) return;
     started_ = true;
-    sdk_->init({.api_key = settings.singular_api_key, .secret = settings.singular_secret, .logging = settings.debug});
+    sdk_->init({.api_key = settings.singular_api_key,
+                .secret = settings.singular_secret,
+                .logging = settings.debug,
+                .limit_data_sharing = "true"});
     start(true);
 
     const auto stored = load_table(engine().folders().documents / kStateFile);
     if (stored && stored->is_object()) {
         state_ = *stored;
-        return;
+    } else {
+        state_ = Json::object();
+        const auto now = engine().unix_time();
+        state_["first_open"] = now;
+        log_event("first_open", {{"_timestamp", now}});
+        save_state();
     }
-    state_ = Json::object();
-    const auto now = engine().unix_time();
-    state_["first_open"] = now;
-    log_event("first_open", {{"_timestamp", now}});
-    save_state();
+    if (settings.debug && sdk_->has("get_limit_data_sharing")) {
+        log("limit_data_sharing: " + to_text(sdk_->get_limit_data_sharing()));
+    }
 }
 
 void Attribution::start(bool enable) {
@@ -82,7 +101,11 @@ bool Attribution::log_impression(std::string_view provider, const Json& impressi
         log("WARNING: log_impression - bad provider: " + std::string(provider));
         return false;
     }
-    sdk_->log_impression(impression);
+    if (!sdk_->has("log_impression_ironsource")) {
+        log("missing plugin_singular.log_impression_ironsource()");
+        return false;
+    }
+    sdk_->log_impression_ironsource(impression);
     return true;
 }
 

@@ -18,7 +18,8 @@ struct AnalyticsEvent;
 // makes the first opening and each milestone once per install.
 class Attribution : public Owner {
 public:
-    Attribution(Context& context, std::unique_ptr<AttributionSdk> sdk);
+    // With attribution on, it takes the service of the build, or `given` in its place.
+    Attribution(Context& context, std::unique_ptr<AttributionSdk> given);
 
     void init();
     // Listens to adverts and analytics while `enable` holds.

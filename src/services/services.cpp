@@ -25,8 +25,7 @@ Services::Services(Context& context, Sdks sdks)
       context_(context),
       reminders_(context, given_or(std::move(sdks.notifications), has_plugins(context),
                                    [&] { return make_local_notifications(context.engine.journal()); })),
-      attribution_(context, given_or(std::move(sdks.attribution), has_plugins(context),
-                                     [&] { return make_attribution_sdk(context.engine.journal()); })),
+      attribution_(context, std::move(sdks.attribution)),
       consent_(context, given_or(std::move(sdks.consent), has_plugins(context) && context.settings.show_cmp,
                                  [&] {
                                      return make_consent_platform(

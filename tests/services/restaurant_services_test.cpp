@@ -158,6 +158,41 @@ TEST(Attribution, TheFirstOpeningAndEachMilestoneAreReportedOncePerInstall) {
                                   "19:ad_displayed", "20:ads_displayed_20", "21:ad_displayed"));
     EXPECT_FALSE(services(game).log_impression("admob", {{"revenue", 1}}));
     EXPECT_TRUE(services(game).log_impression("ironsource", {{"revenue", 1}}));
+    EXPECT_EQ(calls(game, "attribution.log_impression_ironsource").at(0)["data"], nlohmann::json({{"revenue", 1}}));
+}
+
+TEST(Attribution, TheServiceIsToldToLimitDataSharingAtInitAndADebugBuildAsksItBack) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        Game game({.settings = {fmt::format("debug={}", debug)}});
+        game.start();
+        std::vector<std::string> asked;
+        for (const std::string& name : game.names("sdk")) {
+            if (name.starts_with("attribution.")) asked.push_back(name);
+        }
+        std::vector<std::string> expected = {"attribution.set_debug_mode", "attribution.init", "attribution.log_event"};
+        if (debug) expected.emplace_back("attribution.get_limit_data_sharing");
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(calls(game, "attribution.set_debug_mode").at(0)["on"], debug);
+        const nlohmann::json expected_init = {
+            {"api_key", game.context().settings.singular_api_key}, {"logging", debug}, {"limit_data_sharing", "true"}};
+        EXPECT_EQ(calls(game, "attribution.init").at(0), expected_init);
+    }
+}
+
+TEST(Attribution, InTheSimulatorTheStateFileAndMilestonesRunWithoutTheService) {
+    Options options;
+    options.system.is_simulator = true;
+    Game game(options);
+    game.start();
+    game.engine().events().emit(AdEvent{.provider = "ironsource", .action = AdAction::displayed}, kVideoEvent);
+    EXPECT_FALSE(services(game).log_impression("ironsource", {{"revenue", 1}})) << "the stand-in has no such call";
+
+    const auto stored = load_table(game.engine().folders().documents / "singular.json");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["first_open"], game.engine().unix_time());
+    EXPECT_EQ((*stored)["ads_counter"], nlohmann::json::parse(R"({"cnt": 1, "ads_displayed_01": true})"));
+    for (const std::string& name : game.names("sdk")) EXPECT_FALSE(name.starts_with("attribution.")) << name;
 }
 
 TEST(Attribution, OnlyTheNamedAnalyticsEventsAreForwarded) {
