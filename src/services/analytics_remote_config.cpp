@@ -7,7 +7,14 @@
 namespace nuffo {
 
 AnalyticsRemoteConfig::AnalyticsRemoteConfig(Context& context, std::unique_ptr<RemoteValues> values)
-    : Owner(context.engine), context_(context), values_(std::move(values)) {
+    : Owner(context.engine), context_(context) {
+    if (context.settings.native_build && !context.engine.system().is_simulator) values_ = std::move(values);
+    if (values_) values_->set_debug_mode(context.settings.debug);
+    init();
+}
+
+void AnalyticsRemoteConfig::init() {
+    if (initialised_) return;
     initialised_ = true;
     context_.log("LIB_FIREBASE", "lib_firebase inititalised");
 }

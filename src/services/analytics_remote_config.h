@@ -13,8 +13,11 @@ class Context;
 // none. Without the service each call says so, and a fetch fails at once.
 class AnalyticsRemoteConfig : public Owner {
 public:
+    // Takes `values` only on a device, in a build with the native plugins. Starts itself.
     AnalyticsRemoteConfig(Context& context, std::unique_ptr<RemoteValues> values);
 
+    // Once; later calls do nothing.
+    void init();
     void init_remote_config();
     void fetch_remote_config(RemoteValues::Listener listener);
     void set_remote_config_defaults(const Json& defaults);

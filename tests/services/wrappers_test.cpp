@@ -32,6 +32,41 @@ TEST(AnalyticsRemoteConfig, WithoutTheServiceAFetchFailsAtOnceAndWithItOnALaterT
     EXPECT_THAT(heard, ElementsAre("failed", "later failed"));
 }
 
+TEST(AnalyticsRemoteConfig, OnlyADeviceWithTheNativePluginsTakesTheServiceAndSetsItsDebugMode) {
+    struct Case {
+        const char* why;
+        bool simulator;
+        const char* setting;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"on a device", false, "debug=true", true},
+        {"in the simulator", true, "debug=true", false},
+        {"without the native plugins", false, "nativeBuild=false", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.why);
+        Options options{.settings = {each.setting}};
+        options.system.is_simulator = each.simulator;
+        Game game(options);
+        AnalyticsRemoteConfig config(game.context(), make_remote_values(game.engine().journal(), on_next_tick(game)));
+        EXPECT_TRUE(config.initialised());
+        std::vector<std::string> heard;
+        config.fetch_remote_config([&](const std::string& result) { heard.push_back(result); });
+        EXPECT_EQ(heard.size(), each.taken ? 0 : 1) << "without the service a fetch fails at once";
+        std::vector<std::string> calls;
+        for (const auto& entry : game.entries("sdk")) {
+            if (entry.name.starts_with("remote_values.")) calls.push_back(entry.name + " " + entry.data);
+        }
+        if (each.taken) {
+            EXPECT_THAT(calls, ElementsAre(R"(remote_values.set_debug_mode {"on":true})",
+                                           testing::StartsWith("remote_values.fetch_remote_config")));
+        } else {
+            EXPECT_THAT(calls, IsEmpty());
+        }
+    }
+}
+
 // A player signed in, with a saved game in the cloud at `cloud_level`.
 class SignedIn final : public GamePlatform {
 public:

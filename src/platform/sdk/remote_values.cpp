@@ -11,6 +11,7 @@ class StandIn final : public RemoteValues {
 public:
     StandIn(Journal& journal, Later later) : journal_(journal), later_(std::move(later)) {}
 
+    void set_debug_mode(bool on) override { journal_.record("sdk", "remote_values.set_debug_mode", {{"on", on}}); }
     void init_remote_config() override { record("init_remote_config"); }
     void fetch_remote_config(Listener listener) override {
         record("fetch_remote_config");

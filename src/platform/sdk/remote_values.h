@@ -20,6 +20,7 @@ public:
 
     virtual ~RemoteValues() = default;
 
+    virtual void set_debug_mode(bool on) = 0;
     virtual void init_remote_config() = 0;
     virtual void fetch_remote_config(Listener listener) = 0;
     virtual void set_remote_config_defaults(const Json& defaults) = 0;
