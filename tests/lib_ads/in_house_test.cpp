@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "lib_ads/in_house/creative_view.h"
 #include "mediation.h"
 
 namespace nuffo {
@@ -82,6 +83,96 @@ TEST_F(InHouse, AShowThatCannotHappenIsReportedClosed) {
     // A show with nothing loaded ends the same way.
     played.adverts().in_house()->show_interstitial({});
     EXPECT_EQ(closes, 2);
+}
+
+// A control names an item by its place in the drawing order, whether that item built anything or not.
+TEST_F(InHouse, AControlAdjustsTheItemInItsPlace) {
+    const json items = {
+        {"early", {{"z", 1}, {"type", "control"}, {"object", "items"}, {"object_id", 3}, {"x", -200}}},
+        {"absent", {{"z", 2}, {"asset", "nowhere"}, {"w", 50}, {"h", 50}}},
+        {"poster", {{"z", 3}, {"asset", "poster"}, {"w", 100}, {"h", 50}}},
+        {"icon", {{"z", 4}, {"asset", "icon"}, {"w", 40}, {"h", 40}}},
+        {"to_poster", {{"z", 5}, {"type", "control"}, {"object", "items"}, {"object_id", 3}, {"x", 100}}},
+        {"to_icon", {{"z", 6}, {"type", "control"}, {"object", "items"}, {"object_id", "4"}, {"y", -60}}},
+        {"to_control", {{"z", 7}, {"type", "control"}, {"object", "items"}, {"object_id", 1}, {"x", 250}}},
+        {"to_absent", {{"z", 8}, {"type", "control"}, {"object", "items"}, {"object_id", 2}, {"x", 250}}},
+        {"close", {{"z", 9}, {"asset", "close"}, {"w", 44}, {"h", 44}, {"x", 200}, {"y", -100}, {"touch_id", "close"}}},
+    };
+    const json answer = {{"success", 1}, {"template", {{"version", 2}, {"layout", {{"items", items}}}}}};
+    played.server.serve("/vemora_xp.php", [this, answer](const ServerRequest& request) {
+        if (request.query.contains("tpl")) return Reply{.body = answer.dump()};
+        return played.server.sample(LoopbackServer::page_of(request.target));
+    });
+    ASSERT_TRUE(show());
+    played.game.show("in_house_controls");
+    const Vec2 middle = played.adverts().in_house()->view()->to_screen();
+    const auto at = [&](std::string_view name) { return played.game.find(name).value().bounds.centre() - middle; };
+    EXPECT_EQ(at("xpcache/picnic_poster.png"), (Vec2{100, 0}));
+    EXPECT_EQ(at("xpcache/picnic_icon.png"), (Vec2{0, -60}));
+    played.game.tap("xpcache/close.png");
+    EXPECT_FALSE(advert_is_up());
+}
+
+// Pictures that cannot be drawn, whether the network served something else as a picture or the cache was damaged,
+// never leave an advert on the screen that a child cannot close: the waterfall moves on to the next network.
+TEST(InHouseServer, AnAdvertThatCouldNotBeClosedIsNeverShown) {
+    struct Case {
+        std::string name;
+        std::function<void(LoopbackServer&, const Path& cache, const std::string& suffix)> prepare;
+        bool shows;
+    };
+    const std::string pictures[] = {"picnic_poster", "picnic_icon", "install", "close"};
+    const auto serve_pictures = [&pictures](const Reply& reply) {
+        return [&pictures, reply](LoopbackServer& server, const Path&, const std::string&) {
+            for (const std::string& name : pictures) {
+                server.serve("/xp/" + name + ".png", reply);
+                server.serve("/xp/" + name + "-hd.png", reply);
+            }
+        };
+    };
+    const Case cases[] = {
+        {"pages served as pictures", serve_pictures({.body = "<html>", .content_type = "image/png"}), false},
+        {"not modified, with no copy", serve_pictures({.status = 304, .content_type = "image/png"}), false},
+        {"no close button",
+         [](LoopbackServer& server, const Path&, const std::string&) {
+             json answer = json::parse(server.sample("/xp/template.json").body);
+             answer["template"]["layout"]["items"].erase("close");
+             server.serve("/vemora_xp.php", [answer, &server](const ServerRequest& request) {
+                 if (request.query.contains("tpl")) return Reply{.body = answer.dump()};
+                 return server.sample(LoopbackServer::page_of(request.target));
+             });
+         },
+         false},
+        {"damaged cache",
+         [&pictures](LoopbackServer&, const Path& cache, const std::string& suffix) {
+             make_folder(cache);
+             for (const std::string& name : pictures) write_file(cache / (name + suffix + ".png"), "<html>");
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        MediatedGame played(json::array({ad_hook("vemora", "", 1), ad_hook("ironsource", "a", 2)}));
+        const Path cache = played.game.engine().folders().documents / "xpcache";
+        each.prepare(played.server, cache, played.game.engine().screen().hd ? "-hd" : "");
+        const std::string ready = played.ready_interstitial();
+        EXPECT_EQ(ready, each.shows ? "vemora:" : "ironsource:a");
+        if (each.shows && ready == "vemora:") {
+            int closes = 0;
+            Owner ears(played.game.engine());
+            ears.listen<InterstitialCloseEvent>("test", [&](const auto&) { ++closes; });
+            ASSERT_TRUE(played.library().show_interstitial("minigame_finished", true));
+            played.game.tap("xpcache/close.png");
+            EXPECT_FALSE(played.game.sees("xpcache/picnic_poster.png"));
+            EXPECT_EQ(closes, 1);
+        }
+        for (const std::string& file : list_files(cache)) {
+            if (file.ends_with(".png")) {
+                EXPECT_FALSE(load_bitmap((cache / file).string()).empty()) << file;
+            }
+        }
+        EXPECT_THAT(played.game.take_faults(), IsEmpty());
+    }
 }
 
 // What the server may say, and what must come of it: nothing outside the cache, and no half picture in it.

@@ -44,7 +44,8 @@ TEST_F(Http, OnlyAGoodDownloadReplacesTheFile) {
     server.serve("/page", {.body = "<html>", .content_type = "text/html"});
     server.serve("/large", {.body = std::string(101, 'x'), .content_type = "image/png"});
     server.serve("/good", {.body = "new", .content_type = "image/png"});
-    for (const char* path : {"/missing", "/page", "/large"}) {
+    server.serve("/unchanged", {.status = 304, .content_type = "image/png"});
+    for (const char* path : {"/missing", "/page", "/large", "/unchanged"}) {
         fetch({server.address(path), file, "image/png"});
         EXPECT_EQ(read_file(file), "old") << path;
     }

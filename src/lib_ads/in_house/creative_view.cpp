@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "components/parental_gate.h"
+#include "engine/display/texture.h"
 #include "platform/address.h"
 #include "platform/text.h"
 
@@ -47,10 +49,34 @@ Color color_of(const Json& value, Color fallback) {
     return {parts[0], parts[1], parts[2], parts[3]};
 }
 
-bool picture_exists(const Path& file) {
-    const Path hd = file.parent_path() / (file.stem().string() + "-hd" + file.extension().string());
-    return file_exists(file) || file_exists(hd);
+// The items in the order in which they are built, by ascending `z`.
+std::vector<const Json*> in_drawing_order(const Json& layout) {
+    std::vector<std::pair<double, const Json*>> items;
+    for (const Json& item : member(layout, "items")) {
+        if (item.is_object()) items.emplace_back(loose_number(member(item, "z")).value_or(1), &item);
+    }
+    std::ranges::stable_sort(items, {}, &std::pair<double, const Json*>::first);
+    std::vector<const Json*> sorted;
+    for (const auto& [z, item] : items) sorted.push_back(item);
+    return sorted;
 }
+
+// The cached file of an "image" item's picture, when the record has it and it can be opened.
+std::optional<std::string> picture_file(Engine& engine, const Json& record, const Json& item, const Path& folder) {
+    const auto name = picture_name(member(member(record, "assets"), text_or(item, "asset", "")));
+    if (!name) return std::nullopt;
+    const std::string file = (folder / *name).string();
+    return engine.textures().exists(file) ? std::optional(file) : std::nullopt;
+}
+
+// The place in the drawing order that a control's `object_id` names, among the first `count`.
+std::optional<std::size_t> item_place(const Json& id, std::size_t count) {
+    const auto place = loose_number(id);
+    if (!place || *place != std::floor(*place) || *place < 1 || *place > static_cast<double>(count)) return {};
+    return static_cast<std::size_t>(*place);
+}
+
+bool closes(const Json& item) { return loose_text(member(item, "touch_id")) == "close"; }
 
 // The stars and the number of players of the advertised app. Its origin is the item's position.
 class RatingView : public Group {
@@ -88,7 +114,7 @@ private:
     void add_users(const Json& item, double left, double users) {
         const double icon_x = left + number_or(item, "text_min_x", 81);
         add_picture(kPersonIcon, kPersonIconSize, {icon_x, 0}, {0, 1});
-        const TextStyle style{.font = Font::rounded,
+        const TextStyle style{.font = Font::plain,
                               .size = number_or(item, "font_size", 15),
                               .color = color_of(member(item, "font_color"), kRatingGrey)};
         add_text(grouped_digits(users), style,
@@ -122,6 +148,39 @@ CreativeView* CreativeView::build(Group& parent, const Params& params) {
     return &parent.add<CreativeView>(params);
 }
 
+// Goes through the items as the view builds them, keeping only what a control can find.
+bool CreativeView::can_close(Engine& engine, const Params& params) {
+    if (!params.layout.is_object() || !member(params.record, "assets").is_object()) return false;
+    std::vector<std::string> layers{"back", "main", "front"};
+    std::vector<std::string> groups;
+    std::vector<bool> built;
+    const auto has = [](const std::vector<std::string>& names, const Json& id) {
+        const auto name = loose_text(id);
+        return name && std::ranges::find(names, *name) != names.end();
+    };
+    for (const Json* item : in_drawing_order(params.layout)) {
+        const std::string type = text_or(*item, "type", "image");
+        bool made = false;
+        if (type == "control") {
+            const std::string collection = text_or(*item, "object", "");
+            const Json& id = member(*item, "object_id");
+            const auto place = item_place(id, built.size());
+            made = collection == "layers"   ? has(layers, id)
+                   : collection == "groups" ? has(groups, id)
+                                            : collection == "items" && place && built[*place - 1];
+        } else {
+            const std::string in_layer = text_or(*item, "layer", "main");
+            if (std::ranges::find(layers, in_layer) == layers.end()) layers.push_back(in_layer);
+            if (member(*item, "group").is_string()) groups.push_back(member(*item, "group").get<std::string>());
+            made = type == "rect" || type == "rating" ||
+                   (type == "image" && picture_file(engine, params.record, *item, params.picture_folder));
+        }
+        if (made && closes(*item)) return true;
+        built.push_back(made && type != "control");
+    }
+    return false;
+}
+
 CreativeView::CreativeView(Group& parent, const Params& params)
     : InGame(parent, params.screen + Vec2{2, 2}),
       record_(params.record),
@@ -133,12 +192,7 @@ CreativeView::CreativeView(Group& parent, const Params& params)
     const Json& layout = params.layout;
     make_blocks(layout);
 
-    std::vector<std::pair<double, const Json*>> items;
-    for (const Json& item : member(layout, "items")) {
-        if (item.is_object()) items.emplace_back(loose_number(member(item, "z")).value_or(1), &item);
-    }
-    std::ranges::stable_sort(items, {}, &std::pair<double, const Json*>::first);
-    for (const auto& [z, item] : items) build_item(*item, layout);
+    for (const Json* item : in_drawing_order(layout)) build_item(*item, layout);
 
     context().block_keys(*this);
     on_key("in-house advert", [this](const KeyEvent& key) {
@@ -196,6 +250,7 @@ void CreativeView::build_item(const Json& item, const Json& layout) {
     const std::string type = text_or(item, "type", "image");
     Node* element = nullptr;
     Group* parent = nullptr;
+    Node*& stored = items_.emplace_back();
     const bool in_group = member(item, "group").is_string();
     if (type == "control") {
         element = find_control(item);
@@ -229,11 +284,11 @@ void CreativeView::build_item(const Json& item, const Json& layout) {
     if (auto* drawable = dynamic_cast<Drawable*>(element)) apply_fill(*drawable, item);
     if (member(item, "custom_params").is_object()) apply_custom(*element, member(item, "custom_params"));
     if (type == "control") return;
-    built_.push_back(element);
+    stored = element;
 
     const Json& named = member(member(layout, "items"), text_or(item, "asset", ""));
-    if (auto* picture = dynamic_cast<Picture*>(element); picture && member(named, "animate") == 1) {
-        animate_action_button(*picture);
+    if (auto* drawable = dynamic_cast<Drawable*>(element); drawable && member(named, "animate") == 1) {
+        animate_action_button(*drawable);
     }
 }
 
@@ -241,9 +296,8 @@ Node* CreativeView::make_element(const Json& item, Group& parent) {
     const std::string type = text_or(item, "type", "image");
     const Vec2 size{number_or(item, "w", screen_.x), number_or(item, "h", screen_.y)};
     if (type == "image") {
-        const auto name = picture_name(member(member(record_, "assets"), text_or(item, "asset", "")));
-        if (!name || !picture_exists(picture_folder_ / *name)) return nullptr;
-        return &parent.add_picture((picture_folder_ / *name).string(), size);
+        const auto file = picture_file(engine(), record_, item, picture_folder_);
+        return file ? &parent.add_picture(*file, size) : nullptr;
     }
     if (type == "rect") return &parent.add_rect(size, {}, color_of(member(item, "color"), kWhite));
     if (type == "rating") return &parent.add<RatingView>(item, record_);
@@ -261,11 +315,9 @@ Node* CreativeView::find_control(const Json& item) {
     if (collection == "layers") return by_name(layers_);
     if (collection == "groups") return by_name(groups_);
     if (collection != "items") return nullptr;
-    const auto index = loose_number(id);
-    if (!index || *index != std::floor(*index) || *index < 1 || *index > static_cast<double>(built_.size())) {
-        return nullptr;
-    }
-    return built_[static_cast<std::size_t>(*index) - 1];
+    // Only items before this control have been built; its own place is the last one.
+    const auto place = item_place(id, items_.size() - 1);
+    return place ? items_[*place - 1] : nullptr;
 }
 
 Rect CreativeView::view_bounds(const Node& node) const {
@@ -327,7 +379,7 @@ void CreativeView::keep_inside(Node& node) {
 
 void CreativeView::apply_fill(Drawable& drawable, const Json& item) {
     const Json& blur = member(item, "blur");
-    if (!blur.is_null()) {
+    if (is_set(blur)) {
         drawable.set_effect(kBlurEffect, {loose_number(blur).value_or(64)});
         return;
     }
@@ -360,6 +412,7 @@ void CreativeView::apply_custom(Node& node, const Json& custom) {
 }
 
 void CreativeView::listen_to_touch(Node& node, const std::string& touch_id) {
+    if (touch_id == "close") closes_by_touch_ = true;
     on_touch(node, [this, &node, touch_id](const Touch& touch) {
         if (touch_id != "close" && touch_id != "action") return;
         if (touch.began()) node.take_focus();
@@ -373,16 +426,29 @@ void CreativeView::listen_to_touch(Node& node, const std::string& touch_id) {
     });
 }
 
-void CreativeView::animate_action_button(Picture& picture) {
+void CreativeView::animate_action_button(Drawable& element) {
+    auto* picture = dynamic_cast<Picture*>(&element);
+    auto* rect = dynamic_cast<Shape*>(&element);
+    if (!picture && !rect) return;
     const double base = screen_.x > screen_.y ? 480 : 320;
     const double share = screen_.x <= base ? 0.03 : 0.04;
-    const double dx = picture.width() * share;
-    const double dy = picture.height() * share;
+    const double dx = element.width() * share;
+    const double dy = element.height() * share;
     const Quad outward{Vec2{-dx, -dy}, Vec2{dx, -dy}, Vec2{dx, dy}, Vec2{-dx, dy}};
-    const auto spread = [&picture, outward](double share_of_way) {
-        for (std::size_t i = 0; i < 4; ++i) picture.corner_offsets[i] = outward[i] * share_of_way;
+    // A rectangle has no corners of its own to move: it grows by as much on each side, about its middle.
+    const Vec2 rest_size = rect ? rect->size : Vec2{};
+    const auto grown = std::make_shared<Vec2>();
+    const auto spread = [picture, rect, outward, rest_size, grown](double share_of_way) {
+        if (picture) {
+            for (std::size_t i = 0; i < 4; ++i) picture->corner_offsets[i] = outward[i] * share_of_way;
+            return;
+        }
+        const Vec2 growth = (outward[2] - outward[0]) * share_of_way;
+        rect->size = rest_size + growth;
+        rect->position += (rect->anchor - Vec2{0.5, 0.5}) * (growth - *grown);
+        *grown = growth;
     };
-    picture.corner_offsets = {};
+    if (picture) picture->corner_offsets = {};
     sequence()
         .over(kPulseTime, Ease::linear, spread)
         .over(kPulseTime, Ease::linear, [spread](double back) { spread(1 - back); })

@@ -28,15 +28,18 @@ public:
 
     // Null when the template has no layout or the record no pictures.
     static CreativeView* build(Group& parent, const Params& params);
+    // Whether the view would have something to close it by touch, with the pictures as they are now.
+    static bool can_close(Engine& engine, const Params& params);
 
     CreativeView(Group& parent, const Params& params);
 
     // Reports whether the action button closed it, and ends it.
     void close(bool clicked);
-    // Pulses a picture's corners outward and back, for as long as the view lives.
-    void animate_action_button(Picture& picture);
+    // Pulses the corners of a picture or a rectangle outward and back, for as long as the view lives.
+    void animate_action_button(Drawable& element);
 
-    const std::vector<Node*>& built_items() const { return built_; }
+    // Whether something in it closes it by touch.
+    bool closes_by_touch() const { return closes_by_touch_; }
 
 private:
     struct Block {
@@ -62,10 +65,12 @@ private:
     std::function<void(bool)> on_close_;
     std::vector<std::pair<std::string, Group*>> layers_;
     std::vector<std::pair<std::string, Group*>> groups_;
-    std::vector<Node*> built_;
+    std::vector<Node*> items_;  // by the item's place in the drawing order, counted from 1; null for a control
+                                // and for an item that built nothing
     std::vector<Block> blocks_;
     bool back_key_on_ = false;
     bool closed_ = false;
+    bool closes_by_touch_ = false;
 };
 
 // The name under which a creative's picture is cached: the last segment of its address, when that is a plain file

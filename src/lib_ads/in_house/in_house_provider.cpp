@@ -10,6 +10,7 @@
 #include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/in_house/creative_view.h"
 #include "lib_ads/lib_ads_utils.h"
+#include "platform/bitmap.h"
 #include "platform/cipher.h"
 #include "platform/text.h"
 
@@ -28,6 +29,10 @@ bool is_accepted(const HttpResponse& response) {
 }
 
 std::string number(double value) { return number_text(value); }
+
+// A picture counts as cached only when it can be drawn: a damaged file, or a web page that a network served in
+// its place, is not one.
+bool decodes(const Path& file) { return !load_bitmap(file.string()).empty(); }
 
 // "name.png" with the suffix in front of its ".png".
 std::string with_suffix(std::string name, const std::string& suffix) {
@@ -233,7 +238,8 @@ void InHouseProvider::queue_pictures() {
         if (!last) return fail("Error: bad asset data" + loose_text(value).value_or(to_text(value)));
         const std::string address = *loose_text(value);
         const std::string file = with_suffix(*last, suffix_);
-        if (file_exists(cache() / file)) continue;
+        if (decodes(cache() / file)) continue;
+        remove_file(cache() / file);
         queue.emplace_back(file, address.substr(0, address.size() - last->size()) + file);
     }
     download_queue_ = std::move(queue);
@@ -242,6 +248,15 @@ void InHouseProvider::queue_pictures() {
 
 void InHouseProvider::download_next() {
     if (download_queue_.empty()) {
+        // An advert that nothing closes by touch would hold the screen on a device without a back key.
+        const Json layout_template =
+            load_table(cache() / *loose_text(member(*creative_data_, "template"))).value_or(Json());
+        const CreativeView::Params params{.record = *creative_data_,
+                                          .layout = member(layout_template, "layout"),
+                                          .picture_folder = cache(),
+                                          .screen = screen_,
+                                          .on_close = {}};
+        if (!CreativeView::can_close(engine(), params)) return fail("Error: creative cannot be closed");
         ready_ = true;
         return notify("loaded");
     }
@@ -258,6 +273,11 @@ void InHouseProvider::download_next() {
             if (response.content_type != kPictureType) {
                 remove_file(cache() / file);
                 return fail("asset content_type error: " + response.content_type, url);
+            }
+            // A 304 keeps the copy that was there; with none, there is nothing to show.
+            if (!decodes(cache() / file)) {
+                remove_file(cache() / file);
+                return fail(response.status == 304 ? "asset status: 304" : "asset decode error", url);
             }
             download_next();
         });
@@ -295,7 +315,7 @@ void InHouseProvider::show_creative() {
                                     .picture_folder = cache(),
                                     .screen = screen_,
                                     .on_close = guarded([this](bool clicked) { on_view_closed(clicked); })});
-    if (!view) {
+    if (!view || !view->closes_by_touch()) {
         shown.destroy();
         return display_error("Creative creation error");
     }
