@@ -13,6 +13,15 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// The sample advert, drawn from a template of the test's own.
+void serve_layout(LoopbackServer& server, const json& items) {
+    const json answer = {{"success", 1}, {"template", {{"version", 2}, {"layout", {{"items", items}}}}}};
+    server.serve("/vemora_xp.php", [answer, &server](const ServerRequest& request) {
+        if (request.query.contains("tpl")) return Reply{.body = answer.dump()};
+        return server.sample(LoopbackServer::page_of(request.target));
+    });
+}
+
 // The maker's own advert alone in the waterfall, with the parental gate on.
 class InHouse : public testing::Test {
 protected:
@@ -98,11 +107,7 @@ TEST_F(InHouse, AControlAdjustsTheItemInItsPlace) {
         {"to_absent", {{"z", 8}, {"type", "control"}, {"object", "items"}, {"object_id", 2}, {"x", 250}}},
         {"close", {{"z", 9}, {"asset", "close"}, {"w", 44}, {"h", 44}, {"x", 200}, {"y", -100}, {"touch_id", "close"}}},
     };
-    const json answer = {{"success", 1}, {"template", {{"version", 2}, {"layout", {{"items", items}}}}}};
-    played.server.serve("/vemora_xp.php", [this, answer](const ServerRequest& request) {
-        if (request.query.contains("tpl")) return Reply{.body = answer.dump()};
-        return played.server.sample(LoopbackServer::page_of(request.target));
-    });
+    serve_layout(played.server, items);
     ASSERT_TRUE(show());
     played.game.show("in_house_controls");
     const Vec2 middle = played.adverts().in_house()->view()->to_screen();
@@ -111,6 +116,54 @@ TEST_F(InHouse, AControlAdjustsTheItemInItsPlace) {
     EXPECT_EQ(at("xpcache/picnic_icon.png"), (Vec2{0, -60}));
     played.game.tap("xpcache/close.png");
     EXPECT_FALSE(advert_is_up());
+}
+
+// A rectangle pulses as a picture does; `blur` is a flag, and false leaves a picture sharp.
+TEST_F(InHouse, RectanglesPulseAndOnlyASetBlurBlurs) {
+    const auto icon = [](double x, const json& blur) {
+        json item = {{"asset", "icon"}, {"w", 76}, {"h", 76}, {"x", x}, {"y", -60}};
+        if (!blur.is_null()) item["blur"] = blur;
+        return item;
+    };
+    const json items = {
+        {"pulse",
+         {{"type", "rect"},
+          {"asset", "pulse"},
+          {"animate", 1},
+          {"w", 200},
+          {"h", 100},
+          {"x", -120},
+          {"y", 60},
+          {"color", {1, 0, 0}}}},
+        {"plain", icon(40, nullptr)},
+        {"unblurred", icon(136, false)},
+        {"blurred", icon(232, true)},
+        {"close", {{"asset", "close"}, {"w", 44}, {"h", 44}, {"x", 200}, {"y", -130}, {"touch_id", "close"}}},
+    };
+    serve_layout(played.server, items);
+    ASSERT_TRUE(show());
+    const Vec2 middle = played.adverts().in_house()->view()->to_screen();
+    const auto pixel = [&](Vec2 at) { return played.game.pixel(middle + at); };
+    int blurred_differs = 0;  // the icons lie a whole number of pixels apart
+    for (const Vec2 inside : {Vec2{-30, -20}, Vec2{-10, 0}, Vec2{0, 12}, Vec2{14, -25}, Vec2{28, 28}}) {
+        const Pixel plain = pixel(Vec2{40, -60} + inside);
+        EXPECT_EQ(pixel(Vec2{136, -60} + inside), plain) << inside;
+        blurred_differs += pixel(Vec2{232, -60} + inside) != plain;
+    }
+    EXPECT_GT(blurred_differs, 0);
+
+    // On this screen, wider than 480, the 200 wide rectangle grows by 8 on each side and comes back.
+    const Pixel red{255, 0, 0, 255};
+    const auto right_edge = [&](double outside) { return pixel({-20 + outside, 60}); };
+    EXPECT_NE(right_edge(4), red);
+    played.game.wait(750ms);
+    played.game.show("in_house_pulse");
+    EXPECT_EQ(right_edge(4), red);
+    EXPECT_EQ(right_edge(7), red);
+    EXPECT_NE(right_edge(9), red);
+    played.game.wait(750ms);
+    EXPECT_NE(right_edge(4), red);
+    EXPECT_EQ(pixel({-120, 60}), red) << "it grows about its middle";
 }
 
 // Pictures that cannot be drawn, whether the network served something else as a picture or the cache was damaged,
@@ -135,12 +188,9 @@ TEST(InHouseServer, AnAdvertThatCouldNotBeClosedIsNeverShown) {
         {"not modified, with no copy", serve_pictures({.status = 304, .content_type = "image/png"}), false},
         {"no close button",
          [](LoopbackServer& server, const Path&, const std::string&) {
-             json answer = json::parse(server.sample("/xp/template.json").body);
-             answer["template"]["layout"]["items"].erase("close");
-             server.serve("/vemora_xp.php", [answer, &server](const ServerRequest& request) {
-                 if (request.query.contains("tpl")) return Reply{.body = answer.dump()};
-                 return server.sample(LoopbackServer::page_of(request.target));
-             });
+             json items = json::parse(server.sample("/xp/template.json").body)["template"]["layout"]["items"];
+             items.erase("close");
+             serve_layout(server, items);
          },
          false},
         {"damaged cache",

@@ -30,10 +30,6 @@ bool is_accepted(const HttpResponse& response) {
 
 std::string number(double value) { return number_text(value); }
 
-// A picture counts as cached only when it can be drawn: a damaged file, or a web page that a network served in
-// its place, is not one.
-bool decodes(const Path& file) { return !load_bitmap(file.string()).empty(); }
-
 // "name.png" with the suffix in front of its ".png".
 std::string with_suffix(std::string name, const std::string& suffix) {
     if (name.ends_with(".png")) name.insert(name.size() - 4, suffix);
@@ -81,6 +77,13 @@ std::string InHouseProvider::encipher(std::string_view text) const {
 }
 
 Path InHouseProvider::cache() const { return engine().folders().documents / kCacheFolder; }
+
+bool InHouseProvider::is_drawable(const std::string& picture) {
+    if (drawable_.contains(picture)) return true;
+    if (load_bitmap((cache() / picture).string()).empty()) return false;
+    drawable_.insert(picture);
+    return true;
+}
 
 void InHouseProvider::log(std::string_view message) const { context_.log(kTag, message); }
 
@@ -238,7 +241,7 @@ void InHouseProvider::queue_pictures() {
         if (!last) return fail("Error: bad asset data" + loose_text(value).value_or(to_text(value)));
         const std::string address = *loose_text(value);
         const std::string file = with_suffix(*last, suffix_);
-        if (decodes(cache() / file)) continue;
+        if (is_drawable(file)) continue;
         remove_file(cache() / file);
         queue.emplace_back(file, address.substr(0, address.size() - last->size()) + file);
     }
@@ -275,7 +278,7 @@ void InHouseProvider::download_next() {
                 return fail("asset content_type error: " + response.content_type, url);
             }
             // A 304 keeps the copy that was there; with none, there is nothing to show.
-            if (!decodes(cache() / file)) {
+            if (!is_drawable(file)) {
                 remove_file(cache() / file);
                 return fail(response.status == 304 ? "asset status: 304" : "asset decode error", url);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ private:
     void cancel_request();
     std::string encipher(std::string_view text) const;
     Path cache() const;
+    // A picture counts as cached only when it can be drawn: a damaged file, or a web page that a network served in
+    // its place, is not one. Each is read once a run; only this provider writes to the cache.
+    bool is_drawable(const std::string& picture);
     void log(std::string_view message) const;
 
     Context& context_;
@@ -108,6 +112,7 @@ private:
     bool ready_ = false;
     Handle download_request_;
     std::vector<std::pair<std::string, std::string>> download_queue_;  // file name, address
+    std::set<std::string> drawable_;                                   // pictures of the cache read whole this run
     Weak<Group> shown_;                                                // the backdrop and the view
 };
 
