@@ -10,12 +10,17 @@
 
 namespace nuffo {
 
-// The content of a file of `key<=>value~` records. An entry of a sub-table has the key "key:sub".
-using KeyValues = std::map<std::string, std::variant<bool, double, std::string>>;
+// The content of a file of `key<=>value~` records. A value may be a table one level deep, whose entries are written
+// as `key:sub<=>value~`. Keys and sub-keys that read as numbers are read back as numbers; an empty value as nothing.
+// No key, sub-key or text may hold "~", "<=>" or ":".
+using OptionKey = std::variant<double, std::string>;
+using OptionValue = std::variant<bool, double, std::string>;
+using OptionTable = std::map<OptionKey, OptionValue>;
+using KeyValues = std::map<OptionKey, std::variant<bool, double, std::string, OptionTable>>;
 
 bool save_key_values(const KeyValues& options, const Path& file);
 
-// Nothing when the file cannot be read. A last record that was cut off is left out.
+// Nothing when the file cannot be read. A last record without its "~" counts as well.
 std::optional<KeyValues> load_key_values(const Path& file);
 
 enum class RateChoice { kAsk = 1, kRated = 2 };

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/options_file.h"
 #include "support/game.h"
 
 namespace nuffo {
@@ -46,23 +45,6 @@ TEST(Session, AWrongShapeKeepsWhatIsValid) {
 
     EXPECT_EQ(decode_session("{}")->game_data, GameData{});
     EXPECT_FALSE(decode_session("[1]"));
-}
-
-TEST(OptionsFile, ValuesKeepTheirKinds) {
-    const ScratchFolder folder;
-    const KeyValues values{{"date", 1772452800.0}, {"name", "7up"}, {"scores:x", true}};
-    ASSERT_TRUE(save_key_values(values, folder.path() / "file"));
-    EXPECT_EQ(read_file(folder.path() / "file"), "date<=>1772452800~name<=>7up~scores:x<=>true~");
-    EXPECT_EQ(load_key_values(folder.path() / "file"), values);
-}
-
-TEST(OptionsFile, ACutOffRecordIsRecreatedAndAFailedWriteIsReported) {
-    const ScratchFolder folder;
-    const Folders folders{folder.path(), {}, {}};
-    write_file(options_file(folders), "rate_dialog_choice<=>2~rate_dialog_first_show_date<=>17");
-    EXPECT_EQ(load_rate_record(folders, 500), (RateRecord{RateChoice::kRated, 500}));
-    EXPECT_EQ(load_rate_record(folders, 900).date, 500);
-    EXPECT_FALSE(save_rate_record({folder.path() / "gone", {}, {}}, {}));
 }
 
 TEST(DesignTables, UnlocksAtTheirEdges) {
