@@ -11,10 +11,8 @@ Node& add_face(Group& group, const Note& note) {
 void float_away(Node& node, const Note& note) {
     node.set_scale(0.01);
     node.visible = false;
-    node.animate()
-        .wait(note.delay)
-        .then([&node] { node.visible = true; })
-        .by({.y = -note.distance}, note.scalein_time + note.fadeout_delay + note.fadeout_time);
+    const Tween rise = node.animate().wait(note.delay).then([&node] { node.visible = true; });
+    if (!note.fixed) rise.by({.y = -note.distance}, note.scalein_time + note.fadeout_delay + note.fadeout_time);
     node.animate()
         .wait(note.delay)
         .to({.scale = 1}, note.scalein_time)

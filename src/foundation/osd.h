@@ -19,6 +19,7 @@ struct Note {
     Millis fadeout_delay = 100ms;
     Millis fadeout_time = 250ms;
     double distance = 50;  // how far it rises
+    bool fixed = false;    // stays where it appears
     int count = 1;
     Millis count_delay{};
 };

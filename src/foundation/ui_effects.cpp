@@ -34,13 +34,13 @@ void run_shake_cycle(Node& node, double rest, ShakeOptions options) {
     const Millis time = cycle_time(node, options);
     const Millis from_rest = time / (options.half_shake ? 2 : 4);
     const Tween cycle = node.animate(options.name);
-    const auto swing = [&](double side, Millis swing_time) {
-        cycle.to({.rotation = side * options.angle}, swing_time, options.ease).then(options.turn_callback);
+    const auto swing = [&](double side, Millis swing_time, Ease ease) {
+        cycle.to({.rotation = side * options.angle}, swing_time, ease).then(options.turn_callback);
         options.angle *= 1 - options.angle_decrease_factor;
     };
-    swing(1, from_rest);
-    if (!options.half_shake) swing(-1, time / 2);
-    cycle.to({.rotation = rest}, from_rest, options.ease).then([&node, rest, options] {
+    swing(1, from_rest, options.easings[0]);
+    if (!options.half_shake) swing(-1, time / 2, options.easings[1]);
+    cycle.to({.rotation = rest}, from_rest, options.easings[2]).then([&node, rest, options] {
         run_shake_cycle(node, rest, options);
     });
 }
@@ -65,9 +65,10 @@ void bounce(Node& node, const BounceSteps& steps, const BounceOptions& options) 
     }
 }
 
-void stop_bounce(Node& node, Vec2 end_scale, std::string_view name) {
+void stop_bounce(Node& node, Vec2 end_scale, std::string_view name, Callback callback) {
     node.cancel_transition(name);
     node.scale = end_scale;
+    if (callback) node.next_tick(std::move(callback));
 }
 
 void shake(Node& node, const ShakeOptions& options) {
@@ -76,9 +77,11 @@ void shake(Node& node, const ShakeOptions& options) {
     run_shake_cycle(node, node.rotation, options);
 }
 
-void stop_shake(Node& node, std::string_view name) {
-    node.cancel_transition(name);
+void stop_shake(Node& node, const ShakeOptions& options) {
+    node.cancel_transition(options.name);
     node.rotation = 0;
+    shift_pivot(node, -options.pivot_offset);
+    if (options.callback) node.next_tick(options.callback);
 }
 
 }  // namespace nuffo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ struct BounceOptions {
 
 // Shows the node and takes its scale through the steps: bounce(bell, {{100ms, 1.1}, {50ms, 1}}).
 void bounce(Node& node, const BounceSteps& steps, const BounceOptions& options = {});
-// Sets the scale whether or not a bounce was running.
-void stop_bounce(Node& node, Vec2 end_scale = {1, 1}, std::string_view name = kBounce);
+// Sets the scale whether or not a bounce was running, and calls `callback` on the next tick.
+void stop_bounce(Node& node, Vec2 end_scale = {1, 1}, std::string_view name = kBounce, Callback callback = {});
 
 struct ShakeOptions {
     double angle = 10;
@@ -47,7 +48,8 @@ struct ShakeOptions {
     bool half_shake = false;  // swings to one side only
     double angle_decrease_factor = 0;
     Vec2 pivot_offset{};  // from the node's anchor
-    Ease ease = Ease::linear;
+    // By swing: out to the first side, across to the other, back to rest. A half shake's way back is the third.
+    std::array<Ease, 3> easings{Ease::linear, Ease::linear, Ease::linear};
     Callback turn_callback{};  // at the start of each swing of a cycle but the first
     Callback callback{};       // when the last cycle ends
     std::string name{kShake};
@@ -55,6 +57,8 @@ struct ShakeOptions {
 
 // Rocks the node about its present rotation, and leaves it upright after the last cycle.
 void shake(Node& node, const ShakeOptions& options = {});
-void stop_shake(Node& node, std::string_view name = kShake);
+// Leaves the node upright on its own anchor again, undoing `pivot_offset`, and calls `callback` on the next tick.
+// Only the offset, the callback and the name are read.
+void stop_shake(Node& node, const ShakeOptions& options = {});
 
 }  // namespace nuffo

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <ranges>
 
 #include "engine/display/effect.h"
@@ -50,6 +52,42 @@ TEST(Shake, SwingsDieDownAndThePivotComesBack) {
     EXPECT_EQ(bell.bounds(), Rect::around({5, 5}, {20, 40}));
 }
 
+TEST(Shake, EachSwingTakesTheEasingOfItsPhase) {
+    TestEngine world;
+    Node& bell = world.stage().add_rect({20, 40}, {5, 5});
+    shake(bell, {.angle = 20, .time = 400ms, .loops = 1, .easings = {Ease::in_sine, Ease::linear, Ease::out_sine}});
+    std::vector<double> halfway;  // through the swings out, across and back: linear would give 10, 0 and -10
+    for (const Millis wait : {50ms, 150ms, 150ms}) {
+        world.wait(wait);
+        halfway.push_back(bell.rotation);
+    }
+    const double eased = 20 * (1 - std::cos(std::numbers::pi / 4));
+    EXPECT_THAT(halfway, testing::Pointwise(testing::DoubleNear(0.01), {eased, 0.0, -eased}));
+}
+
+// A stopped effect leaves its node as it found it, and says so on the next tick rather than in the stopping call.
+TEST(Effects, AStopRestoresTheNodeAndCallsBackOnTheNextTick) {
+    TestEngine world;
+    Node& bell = world.stage().add_rect({20, 40}, {5, 5});
+    const Rect upright = bell.bounds();
+    const Vec2 anchor = bell.anchor;
+    std::string calls;
+    shake(bell, {.pivot_offset = {0, -20}, .callback = [&] { calls += "shake ended "; }});
+    bounce(bell, {{400ms, 1.5}}, {.callback = [&] { calls += "bounce ended "; }});
+    world.wait(60ms);
+    ASSERT_NE(bell.rotation, 0);
+
+    stop_shake(bell, {.pivot_offset = {0, -20}, .callback = [&] { calls += "shake stopped "; }});
+    stop_bounce(bell, {1, 1}, kBounce, [&] { calls += "bounce stopped"; });
+    EXPECT_EQ(calls, "");
+    EXPECT_EQ(bell.rotation, 0);
+    EXPECT_EQ(bell.anchor, anchor);
+    EXPECT_EQ(bell.bounds(), upright);
+    world.wait(1s);
+    EXPECT_EQ(calls, "shake stopped bounce stopped");
+    EXPECT_EQ(bell.bounds(), upright);
+}
+
 TEST(Notes, ComeOneAfterAnotherAndRemoveThemselves) {
     TestEngine world;
     const int nodes = world.engine().census().nodes;
@@ -58,6 +96,18 @@ TEST(Notes, ComeOneAfterAnotherAndRemoveThemselves) {
     EXPECT_EQ(world.find_all("hi").size(), 2u);
     world.wait(1s);
     EXPECT_EQ(world.engine().census().nodes, nodes);
+}
+
+TEST(Notes, RiseAsTheyFadeUnlessFixed) {
+    TestEngine world;
+    for (const bool fixed : {false, true}) {
+        show_note(world.stage(), {.text = "up", .at = {100, 200}, .distance = 40, .fixed = fixed});
+        world.wait(500ms);  // of its 600 ms
+        ASSERT_EQ(world.find_all("up").size(), 1u);
+        EXPECT_NEAR(world.find("up")->bounds.centre().y, fixed ? 200 : 200 - 40 * 5 / 6.0, 1.5) << fixed;
+        world.wait(200ms);
+        EXPECT_TRUE(world.find_all("up").empty());
+    }
 }
 
 TEST(Shaders, EachOneChangesWhatIsDrawn) {
