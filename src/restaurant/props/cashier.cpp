@@ -18,7 +18,9 @@ public:
             glow->set_scale(0.3);
             glow->visible = false;
         }
-        on_press(*this, {.began = [this](const Touch&) { ring(); }, .captures = false});
+        on_press(*this, {.began = [this](const Touch&) { ring(); },
+                         .captures = false,
+                         .hand_over_log = "counter send focus to market"});
     }
 
 private:

@@ -35,11 +35,14 @@ public:
 
 private:
     void listen_to(PropPiece& piece) {
-        on_tap(piece, [this, &piece] {
-            if (hop_.active()) return;
-            play_sound("pencil_jump");
-            hop_ = piece.hop();
-        });
+        on_tap(
+            piece,
+            [this, &piece] {
+                if (hop_.active()) return;
+                play_sound("pencil_jump");
+                hop_ = piece.hop();
+            },
+            "paintdesk send focus to market");
     }
 
     Handle hop_;

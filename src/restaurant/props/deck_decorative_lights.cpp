@@ -12,7 +12,8 @@ public:
         back.add_touch_area({120, 60});
         for (const Vec2 lantern : kLanterns) add_glow(front, "images/main_scene/lights/glow_1.png", {75, 75}, lantern);
         front.alpha = 0;
-        on_tap(*this, [this] { toggle(); });
+        on_tap(
+            *this, [this] { toggle(); }, "decorative lights send focus to restaurant wrapper");
     }
 
 private:

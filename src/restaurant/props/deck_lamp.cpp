@@ -13,16 +13,20 @@ public:
         glow_.set_scale(0.33);
         set_lit(true);
         if (site.no_touch) return;
-        on_press(lamp_, {.began = [this](const Touch& touch) {
-                     set_lit(!glow_.visible);
-                     swing(touch.position);
-                 }});
+        on_press(lamp_, {.began =
+                             [this](const Touch& touch) {
+                                 set_lit(!glow_.visible);
+                                 swing(touch.position);
+                             },
+                         .hand_over_log = "light send focus to restaurant wrapper"});
     }
 
 private:
     void set_lit(bool lit) {
         play_sound(lit ? "VIP_light_on" : "VIP_light_off");
-        nudge(lamp_, lit ? 50ms : 25ms);
+        const Millis step = lit ? 50ms : 25ms;
+        bounce(lamp_, {{step, 0.98}, {step, 1}, {step, 1}, {step, 1}});
+        if (!lit) debug_log(*this, "light out");
         glow_.visible = floor_light_.visible = lit;
     }
 

@@ -11,7 +11,8 @@ Fireplace::Fireplace(Group& parent, const Site& site) : Prop(parent, site.at) {
         is_burning_ = !is_burning_;
         is_burning_ ? light() : put_out();
     };
-    on_press(front.add_touch_area({130, 110}), {.began = toggle, .captures = false});
+    on_press(front.add_touch_area({130, 110}),
+             {.began = toggle, .captures = false, .hand_over_log = "fireplace send focus to market"});
 }
 
 void Fireplace::light() {

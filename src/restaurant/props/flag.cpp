@@ -14,7 +14,10 @@ public:
 private:
     void wave() {
         flapping_.stop();
-        after(5ms, [this] { flapping_ = play_sound("flag_move"); });
+        cancel_timer("snd_delay");
+        after("snd_delay", 5ms, [this] {
+            if (!flapping_.playing()) flapping_ = play_sound("flag_move");
+        });
         cloth_.play({.time = 600ms, .passes = 1}, [this] { flapping_.stop(); });
     }
 

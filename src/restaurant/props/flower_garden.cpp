@@ -107,14 +107,16 @@ private:
 class FlowerCan : public WateringCan {
 public:
     FlowerCan(Group& garden, std::array<FlowerPot*, 2> pots)
-        : WateringCan(
-              garden,
-              {.home = {-102, 92},
-               .banner_offset = 50,
-               .pour = {.sound = "clinic_flower_water", .tilt = -50, .stream = &kWaterDrops, .mouth = {-34.1, 14.9}},
-               .spout = {-32.5, 37.5},
-               .left_table = 5,
-               .tickle_height = 110}),
+        : WateringCan(garden, {.home = {-102, 92},
+                               .banner_offset = 50,
+                               .pour = {.sound = "clinic_flower_water",
+                                        .tilt = -50,
+                                        .stream = &kWaterDrops,
+                                        .mouth = {-34.1, 14.9},
+                                        .emits_over_world = true},
+                               .spout = {-32.5, 37.5},
+                               .left_table = 5,
+                               .tickle_height = 110}),
           pots_(pots) {
         add_picture("images/main_scene/watering_can.png", {85, 60});
     }

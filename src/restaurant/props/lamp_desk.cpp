@@ -16,7 +16,8 @@ public:
         front.add_picture("images/main_scene/mini_tables/books.png", {95, 75}, {-34, -20}).scale = {-0.65, 0.65};
         glow_.set_scale(0.001);
         glow_.visible = false;
-        on_tap(lamp_, [this] { flip(); });
+        on_tap(
+            lamp_, [this] { flip(); }, "paintdesk send focus to market");
     }
 
 private:

@@ -45,13 +45,15 @@ private:
 
 }  // namespace
 
-// The beach bar: a counter under an umbrella, with drinks that hop.
+// The beach bar: a counter under an umbrella, with drinks that hop. A hopping drink comes before the others, and
+// stays behind the umbrella.
 Node& new_outside_counter(const Site& site) {
     Prop& prop = site.group.add<Prop>(site.at);
+    Group& over = prop.add_group();
     prop.back.add_picture("images/main_scene/outside_bar/bar.png", {193, 105});
     prop.front.add<ChampagneBucket>(Vec2{-58, -19});
-    for (const PropPiece::Look& drink : kDrinks) prop.add_hopper(drink);
-    prop.front.add_picture("images/main_scene/outside_bar/umbrella.png", {340, 273}, {80, -66});
+    for (const PropPiece::Look& drink : kDrinks) prop.add_hopper(drink, "bottle_jump", true);
+    over.add_picture("images/main_scene/outside_bar/umbrella.png", {340, 273}, {80, -66});
     return prop;
 }
 

@@ -36,7 +36,7 @@ constexpr PropPiece::Look kShells[] = {
 // A find from the beach that hops.
 Node& new_shell(const Site& site, ShellKind kind) {
     Prop& prop = site.group.add<Prop>(site.at);
-    prop.add_hopper(kShells[static_cast<int>(kind)]);
+    prop.add_hopper(kShells[static_cast<int>(kind)], "bottle_jump", true);
     return prop;
 }
 

@@ -12,10 +12,13 @@ public:
         shine_.anchor = kTopCentre;
         shine_.visible = false;
         if (random().chance(0.5)) flip();
-        on_tap(switch_, [this] {
-            flip();
-            play_sound(light_active_ ? "light_on" : "light_off");
-        });
+        on_tap(
+            switch_,
+            [this] {
+                flip();
+                play_sound(light_active_ ? "light_on" : "light_off");
+            },
+            "light send focus to restaurant wrapper");
     }
 
 private:

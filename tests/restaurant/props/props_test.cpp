@@ -228,6 +228,45 @@ TEST(Props, ADragFromAPropScrollsWithoutAJumpAndTheHopGoesOn) {
     EXPECT_NEAR(child.centre_of("glass_2.png").y, bottle.y, 0.01);
 }
 
+TEST(Props, AHoppingDrinkPassesInFrontOfItsNeighbourAndBehindTheUmbrella) {
+    Visitor child(furnished());
+    child.look_at(4926);
+    // Where in the drawing each of the two glasses (left, right) and the umbrella comes.
+    const auto places = [&] {
+        std::vector<std::pair<double, int>> glasses;
+        int umbrella = -1;
+        for (int place = 0; const Shown& shown : child.shown()) {
+            if (shown.name.ends_with("bar_glass.png")) glasses.emplace_back(shown.bounds.centre().x, place);
+            if (shown.name.ends_with("umbrella.png")) umbrella = place;
+            ++place;
+        }
+        std::ranges::sort(glasses);
+        return std::tuple(glasses.at(0).second, glasses.at(1).second, umbrella);
+    };
+    const auto [left, right, umbrella] = places();
+    ASSERT_LT(left, right);
+    child.tap(child.find_all("bar_glass.png").front().bounds.centre() - Vec2{4, 0});
+    child.wait(300ms);
+    child.show("props_hopping_glass");
+    const auto [left_hopping, right_beside, umbrella_over] = places();
+    EXPECT_GT(left_hopping, right_beside);
+    EXPECT_GT(umbrella_over, left_hopping);
+}
+
+TEST(Props, AHandOverIsWrittenOnTheConsoleOfADebugBuild) {
+    for (const bool debug : {true, false}) {
+        Visitor child(furnished(), {.settings = {fmt::format("debug={}", debug)}});
+        child.look_at(3356);
+        testing::internal::CaptureStderr();
+        const Vec2 lamp = child.centre_of("table_light.png");
+        child.drag(lamp, lamp + Vec2{40, 0});
+        const std::string console = testing::internal::GetCapturedStderr();
+        const auto line =
+            testing::ContainsRegex("LIB_SCENE_MAIN_OBJECTS: \\([0-9]+\\): paintdesk send focus to market\n");
+        EXPECT_EQ(testing::Value(console, line), debug) << console;
+    }
+}
+
 TEST(Props, ToolsKeepTheFingerFlyHomeAndFallSilentWhenLeft) {
     struct Carried {
         double x;

@@ -1,5 +1,6 @@
 #include "restaurant/props/kit/press.h"
 
+#include "foundation/context.h"
 #include "restaurant/props/kit/prop_host.h"
 
 namespace nuffo {
@@ -21,13 +22,17 @@ void on_press(Node& target, Press press) {
             return;
         }
         touch.phase = Touch::Phase::began;
+        if (!press.hand_over_log.empty()) debug_log(target, press.hand_over_log);
         host_of(target).take_over_drag(touch);
         if (press.handed_over) press.handed_over();
     });
 }
 
-void on_tap(Node& target, Callback action) {
-    on_press(target, {.began = [action = std::move(action)](const Touch&) { action(); }});
+void on_tap(Node& target, Callback action, std::string_view hand_over_log) {
+    on_press(target,
+             {.began = [action = std::move(action)](const Touch&) { action(); }, .hand_over_log = hand_over_log});
 }
+
+void debug_log(const Node& node, std::string_view message) { context_of(node).log("LIB_SCENE_MAIN_OBJECTS:", message); }
 
 }  // namespace nuffo

@@ -25,11 +25,12 @@ void PropPiece::raise() {
     to_front();
 }
 
-PropPiece& Prop::add_hopper(const PropPiece::Look& look, std::string_view sound) {
+PropPiece& Prop::add_hopper(const PropPiece::Look& look, std::string_view sound, bool comes_forward) {
     PropPiece& piece = add_piece(look);
-    on_tap(piece, [this, &piece, sound] {
+    on_tap(piece, [this, &piece, sound, comes_forward] {
         if (piece.hopping()) return;
         play_sound(sound);
+        if (comes_forward) piece.raise();
         piece.hop();
     });
     return piece;

@@ -44,8 +44,10 @@ public:
 
     // The piece stands in front, and its shadow lies at the back.
     PropPiece& add_piece(const PropPiece::Look& look) { return front.add<PropPiece>(look, back); }
-    // A piece that hops when it is tapped, unless it is hopping already.
-    PropPiece& add_hopper(const PropPiece::Look& look, std::string_view sound = "bottle_jump");
+    // A piece that hops when it is tapped, unless it is hopping already. One that `comes_forward` is brought to the
+    // front of its layer first, with its shadow, so that it never hops behind a neighbour.
+    PropPiece& add_hopper(const PropPiece::Look& look, std::string_view sound = "bottle_jump",
+                          bool comes_forward = false);
 };
 
 // Makes `leaves` give way and rustle when any part of the plant is pressed; `shaken` is told as well.

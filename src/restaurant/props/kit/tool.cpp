@@ -1,6 +1,7 @@
 #include "restaurant/props/kit/tool.h"
 
 #include "foundation/layout.h"
+#include "restaurant/props/kit/prop_host.h"
 
 namespace nuffo {
 namespace {
@@ -69,6 +70,13 @@ void PouringTool::let_go() {
     fly_home();
 }
 
-Emitter& PouringTool::place_stream() { return engine().particles().obtain(*pour_.stream).place(*parent(), mouth()); }
+Emitter& PouringTool::place_stream() {
+    Particles& particles = engine().particles();
+    Emitter& emitter = particles.obtain(*pour_.stream);
+    if (!pour_.emits_over_world) return emitter.place(*parent(), mouth());
+    particles.type(pour_.stream->type)->draw_group = *parent();
+    Group& overlay = host_of(*this).overlay();
+    return emitter.place(overlay, overlay.from_screen(parent()->to_screen(mouth())));
+}
 
 }  // namespace nuffo

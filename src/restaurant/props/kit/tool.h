@@ -48,6 +48,7 @@ public:
         double tilt = -120;
         const ParticlePreset* stream = nullptr;  // falls from the mouth, in the group that holds the tool
         Vec2 mouth{};                            // from the tool's position, once it is tipped
+        bool emits_over_world = false;           // the stream's emitter stands over the world, not in the group
     };
 
     PouringTool(Group& parent, Vec2 home, const Handling& handling, const Pour& pour)
