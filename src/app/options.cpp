@@ -34,6 +34,14 @@ Path resource_folder() {
     throw std::runtime_error("The game's pictures and sounds are not near " + programs.string());
 }
 
+// Anything else where a data folder should be, such as a plain file, is moved aside as a damaged save is.
+bool make_data_folder(const Path& folder) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(folder, error)) move_aside(folder);
+    return make_folder(folder);
+}
+
 }  // namespace
 
 std::optional<Options> parse_options(Program program, int argc, const char* const* argv) {
@@ -86,7 +94,7 @@ Settings settings_for(const Options& options) {
 EngineSetup engine_setup_for(const Options& options) {
     const Path data = std::filesystem::absolute(options.data.empty() ? user_data_folder() : options.data);
     const Folders folders{data / "documents", data / "temporary", resource_folder()};
-    if (!make_folder(folders.documents) || !make_folder(folders.temporary)) {
+    if (!make_data_folder(folders.documents) || !make_data_folder(folders.temporary)) {
         throw std::runtime_error("Cannot write in the data folder " + data.string());
     }
     return {.folders = folders,

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <cstdio>
+#include <random>
 
 #include "engine/audio/audio.h"
 #include "engine/display/texture.h"
@@ -35,6 +36,7 @@ Engine::Engine(EngineSetup setup)
     : setup_(std::make_unique<EngineSetup>(std::move(setup))),
       screen_(Screen::for_window(setup_->width, setup_->height)),
       random_(setup_->seed),
+      unique_random_(setup_->seed ^ 0x6a09e667f3bcc909),
       textures_(std::make_unique<Textures>(*this)),
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchRouter>(*this)),
@@ -54,6 +56,12 @@ Engine::~Engine() {
 const Folders& Engine::folders() const { return setup_->folders; }
 
 const SystemFacts& Engine::system() const { return setup_->system; }
+
+std::uint64_t Engine::unique_bits() {
+    if (setup_->date) return unique_random_.next();
+    std::random_device system;
+    return std::uint64_t{system()} << 32 | system();
+}
 
 std::int64_t Engine::unix_time() const {
     if (setup_->date) return *setup_->date + (ticks_ + ticks_suspended_) / kTicksPerSecond;

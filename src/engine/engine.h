@@ -56,6 +56,9 @@ public:
     Effects& effects() { return effects_; }
     EventBus& events() { return events_; }
     Random& random() { return random_; }
+    // Chance for what must tell one install from another, such as its identifier, apart from the game's own: the
+    // system's random source, or on a set calendar a sequence of its own from the seed, so that a run replays.
+    std::uint64_t unique_bits();
     Journal& journal() { return journal_; }
     const Folders& folders() const;
     const SystemFacts& system() const;
@@ -138,6 +141,7 @@ private:
     std::any host_;
     Screen screen_;
     Random random_;
+    Random unique_random_;
     Journal journal_;
     Effects effects_;
     EventBus events_{*this};

@@ -10,9 +10,11 @@ namespace nuffo {
 namespace {
 
 // The values that a stored number may have. The default keeps sums and differences of them far from overflowing.
+// Outside them a number is not valid, unless the range `clamps`: then it is brought to the nearer end.
 struct Range {
     double low = -1e9;
     double high = 1e9;
+    bool clamps = false;
 };
 
 constexpr Range kEpochSeconds{0, 1e12};
@@ -61,8 +63,9 @@ void fields(auto& io, Decoration& decoration) {
 }
 
 void fields(auto& io, GameData& game) {
-    io("current_progress", game.current_progress, {.low = 0});
-    io("unlocked_levels", game.unlocked_levels, {1, kLastLevel});
+    // A level or a fill beyond the last one is the most that the game can give, not a reason to start again.
+    io("current_progress", game.current_progress, {.low = 0, .high = 100, .clamps = true});
+    io("unlocked_levels", game.unlocked_levels, {.low = 1, .high = kLastLevel, .clamps = true});
     io("level_difficulty", game.level_difficulty);
     io("decoration", game.decoration);
     io.when(game.is_autobackup_mode, "is_autobackup_mode", game.is_autobackup_mode);
@@ -162,7 +165,8 @@ private:
     requires std::is_arithmetic_v<Number>
     static bool decode(const Json& json, Number& value, Range range) {
         if (!json.is_number()) return false;
-        const auto number = json.get<double>();
+        auto number = json.get<double>();
+        if (range.clamps) number = std::clamp(number, range.low, range.high);
         if (number < range.low || number > range.high) return false;
         value = static_cast<Number>(number);
         return true;

@@ -1,9 +1,6 @@
 #include "lib_ads/native_plugins.h"
 
-#include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "engine/engine.h"
 
@@ -18,16 +15,17 @@ public:
 
     std::optional<std::string> get_random_uuid() override {
         engine_.journal().record("sdk", "nativeutils.get_random_UUID");
-        // Its own chance, so that the game's stays as it would be without adverts.
-        std::mt19937_64 random(static_cast<std::uint64_t>(engine_.unix_time()));
-        const auto digit = [&random](int base) { return "0123456789abcdef"[random() % static_cast<unsigned>(base)]; };
-        const auto hex = [&digit](int digits) {
-            std::string text;
-            for (int i = 0; i < digits; ++i) text += digit(16);
-            return text;
-        };
-        // Version 4, variant 1.
-        return fmt::format("{}-{}-4{}-{}{}-{}", hex(8), hex(4), hex(3), "89ab"[digit(4) - '0'], hex(3), hex(12));
+        // Version 4, variant 1: each x is four random bits and the y two.
+        std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+        const std::uint64_t bits[] = {engine_.unique_bits(), engine_.unique_bits()};
+        int used = 0;
+        for (char& digit : uuid) {
+            if (digit != 'x' && digit != 'y') continue;
+            const auto nibble = (bits[used / 64] >> (used % 64)) & 0xf;
+            used += 4;
+            digit = "0123456789abcdef"[digit == 'x' ? nibble : 8 + nibble % 4];
+        }
+        return uuid;
     }
 
 private:

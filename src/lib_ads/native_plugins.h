@@ -32,8 +32,8 @@ public:
     virtual void init(InitParams params) = 0;
 };
 
-// The desktop's stand-ins. They journal every call; the random identifier comes from the engine's chance, and the
-// advert-quality service reports its start on the next tick, as `owner`'s timer.
+// The desktop's stand-ins. They journal every call; the random identifier comes from the engine's chance for telling
+// installs apart, and the advert-quality service reports its start on the next tick, as `owner`'s timer.
 std::unique_ptr<NativeUtils> make_native_utils(Owner& owner);
 std::unique_ptr<AdQuality> make_ad_quality(Owner& owner);
 

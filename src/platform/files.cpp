@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,25 @@ namespace nuffo {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How many files moved aside from one name are kept. Older ones are removed, so that a file that is damaged at
+// every start cannot fill the disk.
+constexpr int kKeptAside = 3;
+
+// 1 for "NAME.damaged" and n for "NAME.damaged-n"; nothing for other names.
+std::optional<int> aside_number(std::string_view name, std::string_view damaged) {
+    if (!name.starts_with(damaged)) return std::nullopt;
+    name.remove_prefix(damaged.size());
+    if (name.empty()) return 1;
+    if (!name.starts_with('-')) return std::nullopt;
+    name.remove_prefix(1);
+    int number = 0;
+    const auto [rest, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc{} || rest != name.data() + name.size() || number < 2 || number == INT_MAX) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 bool write_all(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -69,13 +89,27 @@ bool write_file(const Path& file, std::string_view content) {
 }
 
 bool move_aside(const Path& file) {
+    const std::string damaged = file.filename().string() + ".damaged";
+    const Path folder = file.parent_path().empty() ? Path(".") : file.parent_path();
+    std::vector<std::pair<int, Path>> earlier;
     std::error_code error;
-    Path target = file.string() + ".damaged";
-    for (int number = 2; fs::exists(target, error); ++number) {
-        target = fmt::format("{}.damaged-{}", file.string(), number);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const auto number = aside_number(entry.path().filename().string(), damaged);
+        if (number) earlier.emplace_back(*number, entry.path());
     }
-    fs::rename(file, target, error);
-    return !error;
+    std::ranges::sort(earlier);
+
+    // Numbered after the newest, so that the numbers keep the order in which the files were moved.
+    int number = earlier.empty() ? 1 : earlier.back().first + 1;
+    const auto name = [&](int n) { return folder / (n == 1 ? damaged : fmt::format("{}-{}", damaged, n)); };
+    while (fs::exists(fs::symlink_status(name(number), error)) && number < INT_MAX) ++number;
+    fs::rename(file, name(number), error);
+    if (error) return false;
+
+    // Files and empty folders go; a folder that holds anything stays.
+    const auto stale = std::ssize(earlier) - (kKeptAside - 1);
+    for (std::ptrdiff_t i = 0; i < stale; ++i) fs::remove(earlier[i].second, error);
+    return true;
 }
 
 bool remove_file(const Path& file) { return ::unlink(file.c_str()) == 0; }

@@ -29,7 +29,8 @@ std::optional<std::string> read_file(const Path& file);
 // either the old content or the new. A failure is logged and leaves the old file whole.
 bool write_file(const Path& file, std::string_view content);
 
-// Renames the file to the first free name of "NAME.damaged", "NAME.damaged-2" and so on.
+// Renames the file, or folder, to "NAME.damaged", or to "NAME.damaged-n" numbered after the newest of those, and
+// keeps only the newest three of them.
 bool move_aside(const Path& file);
 
 // False when there was no such file, or it could not be removed.

@@ -35,11 +35,19 @@ void delete_documents(const Context& context) {
     }
 }
 
-// The level the player saw, for a save whose `unlocked_levels` is a number; anything else counts as missing.
-std::optional<int> saved_level(const Json& game_data) {
-    const Json& levels = member(game_data, "unlocked_levels");
-    if (!levels.is_number()) return std::nullopt;
-    return static_cast<int>(std::clamp(levels.get<double>() - 1, 0.0, 100.0));
+// The level the player will see after loading the save, for one whose `unlocked_levels` is a number; anything else
+// counts as missing.
+std::optional<int> saved_level(const Json& saved) {
+    if (!member(member(saved, "game_data"), "unlocked_levels").is_number()) return std::nullopt;
+    return decode_session(to_text(saved)).value().game_data.unlocked_levels - 1;
+}
+
+// A mark that is there but cannot be read, such as a folder of its name, would stay in the way of the new one, and
+// the question would come back at every start. It is moved aside as a damaged save is.
+void clear_unreadable_mark(const Context& context) {
+    const Path mark = context.engine.folders().documents / kStateFile;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(mark, error)) && !read_file(mark)) move_aside(mark);
 }
 
 }  // namespace
@@ -71,6 +79,7 @@ StockButton& first_run_file_button(const Context& context, Group& parent) {
 
 void check_restored_backup(Context& context, Callback proceed) {
     if (context.settings.target_platform != Target::kPlay || !is_first_run(context)) return proceed();
+    clear_unreadable_mark(context);
     const auto saved = load_table(context.session_file());
     const Json& game_data = saved ? member(*saved, "game_data") : Json();
     if (!game_data.is_object() || !game_data.contains("is_autobackup_mode")) {
@@ -79,7 +88,7 @@ void check_restored_backup(Context& context, Callback proceed) {
         return proceed();
     }
     log(context, "WARNING: RESTORED GAME");
-    const auto level = saved_level(game_data);
+    const auto level = saved_level(*saved);
     if (!level) return proceed();
     context.engine.stage().add<RestorePrompt>(*level, std::move(proceed));
 }

@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
+#include "engine/setup.h"
 #include "support/blank_game.h"
 
 namespace nuffo {
@@ -33,6 +36,60 @@ TEST(Startup, ASaveThatDoesNotDecodeIsKeptBesideTheNewOne) {
     game.start();
     EXPECT_EQ(read_file(file.string() + ".damaged"), R"({"game_data": {"unlocked_le)");
     EXPECT_EQ(game.saved().game_data.unlocked_levels, 1);
+}
+
+TEST(Startup, LevelsAndProgressBeyondTheirEndsLoadAtTheEnds) {
+    struct Case {
+        int levels;
+        double progress;
+        int loaded_levels;
+        double loaded_progress;
+    };
+    for (const Case& each : {Case{24, 1e9, 23, 100}, Case{999, -3, 23, 0}, Case{0, 100.5, 1, 100}}) {
+        SCOPED_TRACE(each.levels);
+        Session earlier;
+        earlier.game_data.unlocked_levels = each.levels;
+        earlier.game_data.current_progress = each.progress;
+        Game game(earlier);
+        game.start();
+        EXPECT_EQ(game.context().session.game_data.unlocked_levels, each.loaded_levels);
+        EXPECT_EQ(game.context().session.game_data.current_progress, each.loaded_progress);
+    }
+}
+
+TEST(Startup, TwoFirstStartsInOneSecondGetTwoIds) {
+    std::set<std::string> ids;
+    std::set<std::int64_t> seconds;
+    for (const std::uint64_t seed : {1, 2}) {
+        Game game({.seed = seed});
+        const Path file = game.engine().folders().documents / "adid.json";
+        ASSERT_TRUE(game.wait_until([&] { return file_exists(file); }));
+        seconds.insert(game.engine().unix_time());
+        const std::string id = load_table(file).value().value("adid", "");
+        EXPECT_TRUE(
+            std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+            << id;
+        ids.insert(id);
+    }
+    EXPECT_EQ(seconds.size(), 1u);
+    EXPECT_EQ(ids.size(), 2u);
+
+    // On the real calendar even the same seed gives each install its own.
+    std::set<std::uint64_t> bits;
+    for (int install = 0; install < 2; ++install) bits.insert(Engine(EngineSetup{.seed = 1}).unique_bits());
+    EXPECT_EQ(bits.size(), 2u);
+}
+
+TEST(Startup, APlainFileWhereADataFolderShouldBeIsMovedAside) {
+    const ScratchFolder data;
+    for (const char* folder : {"documents", "temporary"}) write_file(data.path() / folder, folder);
+    Game game({.data = data.path()});
+    game.start();
+    EXPECT_EQ(game.scene(), "scene_menu");
+    EXPECT_TRUE(file_exists(game.context().session_file()));
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "temporary"));
+    EXPECT_EQ(read_file(data.path() / "documents.damaged"), "documents");
+    EXPECT_EQ(read_file(data.path() / "temporary.damaged"), "temporary");
 }
 
 TEST(Startup, ClosingTheWindowSavesButNeverBeforeTheSaveWasRead) {

@@ -166,6 +166,38 @@ TEST_F(RestorePrompt, ANewGameStartsAfreshAndTheOtherChoiceKeepsAll) {
     }
 }
 
+TEST_F(RestorePrompt, AMarkThatCannotBeReadAsksOnlyOnce) {
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    restore(documents, saved_);
+    make_folder(documents / "app_state.json" / "inside");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Game game({.data = data.path()});
+        game.wait(1s);
+        EXPECT_EQ(game.sees("Do you want to load saved game?"), start == 1);
+        if (start == 1) game.tap("START NEW GAME");
+        game.start();
+        EXPECT_EQ(game.scene(), "scene_menu");
+    }
+    EXPECT_TRUE(file_exists(documents / "app_state.json"));
+    EXPECT_TRUE(std::filesystem::is_directory(documents / "app_state.json.damaged" / "inside"));
+}
+
+TEST_F(RestorePrompt, TheLevelShownIsTheLevelThatLoads) {
+    auto beyond = nlohmann::json::parse(saved_);
+    beyond["game_data"]["unlocked_levels"] = 999;
+    const ScratchFolder data;
+    restore(data.path() / "documents", beyond.dump());
+    Game game({.data = data.path()});
+    game.wait(1s);
+    EXPECT_TRUE(game.sees("LEVEL: 22"));
+    game.show("restore_prompt_level_999");
+    game.tap("LOAD SAVED GAME");
+    game.start();
+    EXPECT_EQ(game.context().session.game_data.unlocked_levels, 23);
+}
+
 TEST_F(RestorePrompt, TheDebugButtonMarksTheInstallAsStarted) {
     const ScratchFolder data;
     Game game({.data = data.path(), .target = Target::kItunes});

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +78,23 @@ TEST(Damage, AFullDiskLosesNothingAlreadySavedAndTheGameGoesOn) {
     ASSERT_TRUE(before.contains(game.context().session_file().filename()));
     for (const auto& [name, content] : before) EXPECT_EQ(read_file(documents / name), content) << name;
     EXPECT_EQ(serve_a_meal(game), dish);
+}
+
+TEST(Damage, ASaveDamagedAtEveryStartLeavesOnlyTheNewestThreeBeside) {
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    for (int start = 1; start <= 5; ++start) {
+        make_folder(documents);
+        write_file(documents / "session.dat", fmt::format("{{\"damaged at start\": {}", start));
+        Game({.data = data.path()}).start();
+    }
+    std::vector<std::string> aside;
+    for (const std::string& name : list_files(documents)) {
+        if (name.starts_with("session.dat.")) aside.push_back(name + ": " + read_file(documents / name).value());
+    }
+    EXPECT_THAT(aside, testing::ElementsAre(R"(session.dat.damaged-3: {"damaged at start": 3)",
+                                            R"(session.dat.damaged-4: {"damaged at start": 4)",
+                                            R"(session.dat.damaged-5: {"damaged at start": 5)"));
 }
 
 void gather_values(Json& value, std::vector<Json*>& values) {

@@ -11,6 +11,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
+    // 64 bits at a time.
+    std::uint64_t next();
+
     // Both ends included.
     int integer(int lowest, int highest);
     double real(double from = 0, double to = 1);
@@ -28,8 +31,6 @@ public:
     }
 
 private:
-    std::uint64_t next();
-
     std::uint64_t state_;
 };
 
