@@ -6,7 +6,6 @@
 #include "components/parental_gate.h"
 #include "foundation/layout.h"
 #include "foundation/ui_effects.h"
-#include "services/tap_button.h"
 
 namespace nuffo {
 namespace {
@@ -56,7 +55,9 @@ CrosspromoCarousel::CrosspromoCarousel(Group& parent, Crosspromo& promo, const s
                 front_.add_picture(picture("xp_arrow.png"), {30, 35},
                                    {direction > 0 ? area.left + 20 + inset : area.right - 20 - inset, area.centre().y});
             if (direction > 0) arrow.scale.x = -1;
-            on_touch(arrow, [this, &arrow, direction](const Touch& touch) { touch_arrow(arrow, direction, touch); });
+            on_touch(arrow, [this, &arrow, direction](const Touch& touch) {
+                press_at_once(arrow, touch, enabled_ && !arrows_disabled_, [this, direction] { move(direction); });
+            });
         }
         Group& dots = front_.add_group({area.centre().x, area.bottom - 10});
         const double count = static_cast<double>(list_.size());
@@ -67,12 +68,9 @@ CrosspromoCarousel::CrosspromoCarousel(Group& parent, Crosspromo& promo, const s
         }
     }
     front_.add_picture(picture("xp_ad_sticker.png"), {45, 31}, {area.left + inset + 4, area.bottom - 3}, {0, 1});
-    front_.add<TapButton>(TapButton::Params{.picture = picture("xp_cancel.png"),
-                                            .size = {40, 40},
-                                            .at = {area.right - 25 - inset, area.top + 25},
-                                            .bounce = press(),
-                                            .action = [this] { close(); },
-                                            .check_enabled = [this] { return enabled_; }});
+    Picture& closer = front_.add_picture(picture("xp_cancel.png"), {40, 40}, {area.right - 25 - inset, area.top + 25});
+    on_touch(closer,
+             [this, &closer](const Touch& touch) { press_at_once(closer, touch, enabled_, [this] { close(); }); });
     place_pages();
     alpha = 0.01;
     animate("fade").to({.alpha = 1}, kFade, Ease::in_sine).then([this] { enabled_ = true; });
@@ -159,19 +157,20 @@ void CrosspromoCarousel::snap() {
     });
 }
 
-void CrosspromoCarousel::touch_arrow(Node& arrow, int direction, const Touch& touch) {
+void CrosspromoCarousel::press_at_once(Node& button, const Touch& touch, bool takes, const Callback& action) {
     if (touch.began()) {
-        if (enabled_ && !arrows_disabled_) arrow.take_focus();
+        if (takes) button.take_focus();
         return;
     }
-    if (!arrow.has_focus() || !touch.released()) return;
-    arrow.release_focus();
-    if (!enabled_ || arrows_disabled_) return;
-    if (touch.has_position && !arrow.bounds().contains(touch.position)) return;
-    // Unlike the other buttons, an arrow does not wait for its bounce: the pages set off with it.
+    if (!button.has_focus() || !touch.released()) return;
+    button.release_focus();
+    if (!takes) return;
+    if (touch.has_position && !button.bounds().contains(touch.position)) return;
+    // Unlike the download button, the arrows and the close button do not wait for their bounce: what they do sets
+    // off with it.
     sounds().button_sound();
-    bounce(arrow, press(), {.flipped = arrow.scale.x < 0 ? -1.0 : 1.0});
-    move(direction);
+    bounce(button, press(), {.flipped = button.scale.x < 0 ? -1.0 : 1.0});
+    action();
 }
 
 void CrosspromoCarousel::move(int direction) {

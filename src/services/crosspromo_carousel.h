@@ -16,7 +16,9 @@ private:
     void add_page(const PromoEntry& entry);
     void touch_pages(const Touch& touch);
     void touch_download(Node& button, const PromoEntry& entry, const Touch& touch);
-    void touch_arrow(Node& arrow, int direction, const Touch& touch);
+    // A tap on an arrow or the close button: it clicks and bounces, and acts at once. `takes` says whether the
+    // carousel takes touches on it now.
+    void press_at_once(Node& button, const Touch& touch, bool takes, const Callback& action);
     // `direction` 1 brings in the page before, -1 the page after.
     void move(int direction);
     void snap();

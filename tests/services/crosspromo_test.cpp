@@ -79,7 +79,7 @@ TEST(Crosspromo, ASwipeTurnsThePageAndASlowDragSnapsBack) {
     EXPECT_THAT(game.names("url"), ElementsAre("https://store.example/apps/zoo"));
 }
 
-TEST(Crosspromo, AnArrowMovesThePagesFromTheTapAndTheDownloadButtonWaitsForItsBounce) {
+TEST(Crosspromo, AnArrowAndTheCloseButtonActFromTheTapAndTheDownloadButtonWaitsForItsBounce) {
     LoopbackServer server;
     Game game(Session{}, server.options());
     enter_restaurant(game);
@@ -106,6 +106,14 @@ TEST(Crosspromo, AnArrowMovesThePagesFromTheTapAndTheDownloadButtonWaitsForItsBo
     EXPECT_THAT(game.names("analytics"), IsEmpty()) << "the download button acts when its bounce ends";
     game.wait(150ms);
     EXPECT_THAT(game.names("analytics"), ElementsAre("crosspromo_creative_touched"));
+
+    // The close button fades the carousel out beside its bounce, so it is gone 200 ms after the tap.
+    game.tap("xp_cancel.png");
+    game.wait(150ms);
+    EXPECT_TRUE(game.sees("promo_zoo_creative.png")) << "it fades";
+    game.wait(100ms);
+    EXPECT_FALSE(game.sees("promo_zoo_creative.png"));
+    EXPECT_FALSE(game.context().keys_blocked());
 }
 
 TEST(Crosspromo, AHostileListPlantsNoFileAndTheIconWaitsForWholePictures) {
