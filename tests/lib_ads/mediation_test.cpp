@@ -170,14 +170,18 @@ TEST(Rewarded, EachPurposeHasItsLimitsPerHourAndPerDay) {
     EXPECT_EQ(library.data()["gift_box_video"].size(), 1u);
 }
 
+// A game with one banner hook, a second into the restaurant.
+struct BannerInRestaurant : MediatedGame {
+    BannerInRestaurant() : MediatedGame(json::array({ad_hook("ironsource", "b", 1, {{"ty", "banner"}})})) {
+        game.wait(60s);         // the sample remote configuration holds banners back for a minute
+        open_restaurant(game);  // and ends the picture tutorial, under which no banner shows
+        game.wait(1s);
+    }
+};
+
 TEST(Banner, OnlyTheRestaurantShowsTheBannerAndEachChangeIsTimed) {
-    json banner = ad_hook("ironsource", "b", 1);
-    banner["ty"] = "banner";
-    MediatedGame played(json::array({banner}));
+    BannerInRestaurant played;
     Game& game = played.game;
-    game.wait(60s);         // the sample remote configuration holds banners back for a minute
-    open_restaurant(game);  // and ends the picture tutorial, under which no banner shows
-    game.wait(1s);
     game.forget();
     EXPECT_TRUE(played.adverts().is_banner_shown());
     EXPECT_THAT(played.network->calls, testing::Contains("load_banner:b"));
@@ -203,13 +207,8 @@ TEST(Banner, OnlyTheRestaurantShowsTheBannerAndEachChangeIsTimed) {
 }
 
 TEST(Banner, TwoHidesOrTwoShowsInARowAreReportedOnce) {
-    json banner = ad_hook("ironsource", "b", 1);
-    banner["ty"] = "banner";
-    MediatedGame played(json::array({banner}));
+    BannerInRestaurant played;
     Game& game = played.game;
-    game.wait(60s);
-    open_restaurant(game);
-    game.wait(1s);
     BannerPolicy& policy = *played.adverts().banner_policy();
     const auto reported = [&] {
         std::vector<std::string> names;
@@ -229,13 +228,8 @@ TEST(Banner, TwoHidesOrTwoShowsInARowAreReportedOnce) {
 
 // Suspended time counts, since a banner that stays up while the game is away has been up all the same.
 TEST(Banner, ItsTimesAreTakenOnTheSystemClock) {
-    json banner = ad_hook("ironsource", "b", 1);
-    banner["ty"] = "banner";
-    MediatedGame played(json::array({banner}));
+    BannerInRestaurant played;
     Game& game = played.game;
-    game.wait(60s);
-    open_restaurant(game);
-    game.wait(1s);
     BannerPolicy& policy = *played.adverts().banner_policy();
     struct Case {
         Millis away;
