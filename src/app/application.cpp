@@ -15,6 +15,12 @@
 namespace nuffo {
 namespace {
 
+// Where the title has its backdrop, and the strip along its bottom.
+constexpr Vec2 kTitleBackdropSize{704, 360};
+constexpr double kTitleBackdropTop = -50;
+constexpr Vec2 kTitleStripSize{704, 100};
+constexpr double kTitleStripAboveBottom = 35;
+
 std::string date_text(std::time_t time) {
     std::tm parts{};
     return localtime_r(&time, &parts) ? fmt::format("{:%d.%m.%Y %H:%M:%S}", parts) : "?";
@@ -30,7 +36,27 @@ Application::Application(Engine& engine, Settings settings) : Owner(engine), con
     });
     add_scenes(engine.scenes());
     keep_immersive_mode(*this);
+    show_launch_picture();
     after("start_app", kStartDelay, [this] { start_app(); });
+}
+
+// The window shows the title's backdrop from its first frame, as a phone shows a launch screen while the game
+// starts. It stays behind the scenes until the title has faded in over it.
+void Application::show_launch_picture() {
+    Group& launch = engine().stage().add_group();
+    launch.to_back();
+    launch.add_picture("images/ui/splash_screen/bg.png", kTitleBackdropSize, {kContentCentre.x, kTitleBackdropTop},
+                       kTopCentre);
+    launch.add_picture("images/ui/splash_screen/cross_promo.png", kTitleStripSize,
+                       {kContentCentre.x, engine().screen().area.bottom - kTitleStripAboveBottom});
+    launch_picture_ = launch;
+    const auto until_shown = std::make_shared<Handle>();
+    *until_shown = each_tick("launch picture", [this, until_shown] {
+        const Scenes& scenes = engine().scenes();
+        if (!scenes.current() || scenes.fading()) return;
+        launch_picture_.destroy();
+        until_shown->cancel();
+    });
 }
 
 void Application::start_app() {

@@ -15,6 +15,7 @@ public:
     Context& context() { return context_; }
 
 private:
+    void show_launch_picture();
     void start_app();
     void continue_startup();
     void load_or_create_session();
@@ -29,6 +30,7 @@ private:
 
     Context context_;
     Handle remote_config_listener_;
+    Weak<Group> launch_picture_;
 };
 
 }  // namespace nuffo
