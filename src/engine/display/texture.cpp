@@ -88,9 +88,12 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
     std::function<Bitmap()> make_pixels = [path = source->path] { return load_bitmap(path); };
     // Any other file may be rewritten or removed before it is first drawn.
     if (!is_resource) make_pixels = [pixels = make_pixels()] { return pixels; };
-    const auto texture = track(std::make_shared<Texture>(name, source->size.width, source->size.height,
-                                                         source->pixels_per_unit, std::move(make_pixels)));
-    if (is_resource) resources_.emplace(name, texture);
+    const auto texture = track(
+        std::make_shared<Texture>(name, source->size.width, source->size.height, source->pixels_per_unit, make_pixels));
+    if (is_resource) {
+        texture->reload_ = std::move(make_pixels);
+        resources_.emplace(name, texture);
+    }
     return texture;
 }
 
@@ -128,6 +131,7 @@ std::shared_ptr<Texture> Textures::make_target(Vec2 size) {
 std::shared_ptr<Texture> Textures::track(std::shared_ptr<Texture> texture) {
     if (alive_.size() == alive_.capacity()) std::erase_if(alive_, [](const auto& entry) { return entry.expired(); });
     alive_.push_back(texture);
+    ++made_;
     return texture;
 }
 
@@ -147,7 +151,11 @@ std::vector<std::shared_ptr<Texture>> Textures::all() const {
 
 std::size_t Textures::bytes() const {
     std::size_t bytes = 0;
-    for (const auto& texture : all()) bytes += sizeof(Pixel) * texture->width * texture->height;
+    for (const auto& texture : all()) {
+        if (!texture->gpu_) continue;
+        const std::size_t level = sizeof(Pixel) * texture->gpu_->width * texture->gpu_->height;
+        bytes += texture->gpu_->has_halvings() ? level * 4 / 3 : level;
+    }
     return bytes;
 }
 

@@ -36,9 +36,16 @@ public:
 
 private:
     friend class Renderer;
+    friend class Textures;
 
     std::function<Bitmap()> make_pixels_;
     std::unique_ptr<GpuTexture> gpu_;
+    // What brings the pixels of a picture file back after they have left the device; empty for any other.
+    std::function<Bitmap()> reload_;
+    // When the renderer last found it near the view (a frame), and far from it (a look).
+    int near_in_frame_ = 0;
+    int far_in_sweep_ = 0;
+    bool smoothed_ = false;
 };
 
 // Finds pictures and sets texts. Resources are shared, and kept until the scene after their last use is up.
@@ -65,7 +72,10 @@ public:
     void release_unused();
     // Every texture that is alive.
     std::vector<std::shared_ptr<Texture>> all() const;
+    // What the textures take on the graphics device, the halvings of smoothed ones included.
     std::size_t bytes() const;
+    // How many textures have been made so far.
+    std::size_t made() const { return made_; }
 
 private:
     struct Source;
@@ -82,6 +92,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> alive_;
+    std::size_t made_ = 0;
     mutable std::vector<Writing> writing_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
+#include "engine/render/nearby.h"
 #include "platform/background.h"
 #include "platform/window.h"
 
@@ -22,6 +23,12 @@ constexpr int kBytesAFrame = 1 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
+// Which pictures are near the view is looked at every so many frames. Near is within half a screen of it; a
+// picture that has been farther for a while leaves the device.
+constexpr int kFramesASweep = 5;
+constexpr int kFramesKeptFar = 45;
+// Smaller ones are not worth reading again.
+constexpr int kLeastBytesSentOff = 64 << 10;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -131,6 +138,8 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
+    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are.
+    if (++frames_warmed_ % kFramesASweep == 0 || engine_.textures().made() != made_by_sweep_) sweep();
     int budget = kBytesAFrame;
     std::erase_if(warming_, [&](Warming& warming) {
         if (!warming.decoded) {
@@ -143,8 +152,39 @@ void Renderer::warm_up() {
     });
     for (const auto& texture : engine_.textures().all()) {
         if (warming_.size() >= kMostWarming) return;
-        warm_up(texture);
+        if (!is_far(*texture)) warm_up(texture);
     }
+}
+
+void Renderer::sweep() {
+    const Screen& screen = engine_.screen();
+    Nearby nearby(screen.whole.grown(screen.whole.size() / 2), screen.pixels_per_unit);
+    nearby.add(engine_.stage());
+    ++sweeps_;
+    made_by_sweep_ = engine_.textures().made();
+    for (const Texture* texture : nearby.far) const_cast<Texture*>(texture)->far_in_sweep_ = sweeps_;
+    for (const Texture* texture : nearby.near) const_cast<Texture*>(texture)->near_in_frame_ = frames_warmed_;
+    for (const auto& texture : engine_.textures().all()) {
+        if (texture->near_in_frame_ == frames_warmed_) {
+            if (texture->make_pixels_) warm_up(texture);
+        } else if (is_far(*texture) && frames_warmed_ - texture->near_in_frame_ >= kFramesKeptFar) {
+            send_off(*texture);
+        }
+    }
+}
+
+// What is nowhere near the view, and is not also near it.
+bool Renderer::is_far(const Texture& texture) const {
+    return texture.far_in_sweep_ == sweeps_ && texture.near_in_frame_ != frames_warmed_;
+}
+
+void Renderer::send_off(Texture& texture) {
+    if (!texture.reload_ || !is_on_device(texture) ||
+        texture.width * texture.height * static_cast<int>(sizeof(Pixel)) < kLeastBytesSentOff)
+        return;
+    texture.smoothed_ = texture.gpu_->has_halvings();
+    texture.gpu_.reset();
+    texture.make_pixels_ = texture.reload_;
 }
 
 void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
@@ -155,7 +195,8 @@ void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
     });
     if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
         return;
-    const bool halve = texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
+    const bool halve = texture->smoothed_ ||
+                       texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
     warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve] {
                             run_behind_others();
                             return PreparedPicture(make(), halve);

@@ -63,6 +63,11 @@ private:
         int rows_sent = 0;
     };
 
+    // Finds which pictures are near the view: those far from it for a while leave the device, and those that
+    // come near again are read ahead.
+    void sweep();
+    bool is_far(const Texture& texture) const;
+    void send_off(Texture& texture);
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
     bool send_band(Texture& texture, Warming& warming, int& budget);
     // Readies the textures that a picture needs, some of them for smoothed drawing.
@@ -92,6 +97,9 @@ private:
     std::vector<Warming> warming_;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;
+    int frames_warmed_ = 0;
+    int sweeps_ = 0;
+    std::size_t made_by_sweep_ = 0;
 };
 
 }  // namespace nuffo
