@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -29,9 +30,18 @@ public:
     void set_suspended(bool suspended);
 
 private:
-    Speaker() = default;
+    // A long sound, such as a music loop, that is decoded as it plays.
+    class Stream;
+
+    Speaker();
+    void halt(int channel);
 
     std::map<std::string, Mix_Chunk*> chunks_;
+    // The files of long sounds, as they are stored.
+    std::map<std::string, std::shared_ptr<const std::string>> long_sounds_;
+    std::map<int, std::unique_ptr<Stream>> streams_;
+    std::vector<unsigned char> silent_bytes_;
+    std::unique_ptr<Mix_Chunk> silence_;
     std::set<int> paused_;
 };
 
