@@ -200,6 +200,33 @@ TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
     for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_EQ(ahead.pixels[i], plain.pixels[i]) << i;
 }
 
+// A large picture far from the view leaves the device after a while, and is read ahead again before it is in view.
+TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    const auto frames = [&](int count, const std::function<bool()>& until = {}) {
+        for (int i = 0; i < count && !(until && until()); ++i) {
+            renderer.draw_unseen();
+            renderer.warm_up();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    Picture& far = test.stage().add_picture("images/ui/splash_screen/bg.png", {704, 360}, {240, 160});
+    const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
+    frames(1);
+    ASSERT_TRUE(renderer.is_on_device(*texture));
+    const std::size_t shown = test.engine().census().texture_bytes;
+
+    far.position = {3000, 160};
+    frames(200);
+    EXPECT_FALSE(renderer.is_on_device(*texture));
+    EXPECT_LT(test.engine().census().texture_bytes, shown);
+
+    far.position = {900, 160};  // just beside the view
+    frames(400, [&] { return renderer.is_on_device(*texture); });
+    EXPECT_TRUE(renderer.is_on_device(*texture));
+}
+
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
     for (int i = 0; i < 200; ++i) {
         stage_.add_picture("images/effects/star1.png", {85, 85}, {2.0 * i, 100}).blend =

@@ -1,6 +1,7 @@
 // Plays every scene at 1280 x 720 and prints what it costs. The unit is one plain blended full-screen layer,
 // measured just before and after each scene, since the machine may be busier at one time than another. An argument
-// keeps to the scenes whose name holds it; "start-up" to the time the title takes to come up.
+// keeps to the scenes whose name holds it; "start-up" to the time the title takes to come up. "window" serves a
+// meal in a real window instead, with the sound device, drawing every frame, and prints the peak memory of that.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include "engine/display/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
+#include "platform/window.h"
 #include "support/cook.h"
 #include "support/player.h"
 #include "support/waiter.h"
@@ -64,6 +66,7 @@ public:
             entry = logic + draw();
         } else if (logic_time += logic; ++ticks % kTicksPerDrawnFrame == 0) {
             frames.push_back(logic + draw());
+            most_texture_bytes = std::max(most_texture_bytes, engine().textures().bytes());
         }
     }
 
@@ -72,6 +75,8 @@ public:
     Millis logic_time{};
     int ticks = 0;
     std::vector<Millis> frames;
+    // Over the whole game.
+    std::size_t most_texture_bytes = 0;
 
 private:
     Millis draw() {
@@ -88,8 +93,8 @@ public:
         const Millis layer = cost_of_a_layer();
         fmt::print("One layer takes {:.2f} ms; an empty window with one picture takes {} MB.\n\n", layer.count(),
                    peak_megabytes());
-        fmt::print("{:<22}{:>14}{:>14}{:>10}{:>14}{:>10}{:>10}\n", "scene", "median frame", "99 in 100", "in ms",
-                   "logic speed", "entry", "layer");
+        fmt::print("{:<22}{:>14}{:>14}{:>10}{:>14}{:>10}{:>10}{:>12}{:>10}\n", "scene", "median frame", "99 in 100",
+                   "in ms", "logic speed", "entry", "layer", "textures", "peak");
     }
 
     void add(const std::string& name, const Session& saved, const std::function<void(TimedGame&)>& play) const {
@@ -99,9 +104,10 @@ public:
         play(game);
         const Millis layer = (before + cost_of_a_layer()) / 2;
         const Millis slow = percentile(game.frames, 0.99);
-        fmt::print("{:<22}{:>7.1f} layers{:>7.1f} layers{:>10.1f}{:>12.0f} x{:>7.0f} ms{:>7.2f} ms\n", name,
-                   percentile(game.frames, 0.5) / layer, slow / layer, slow.count(),
-                   kTick * game.ticks / game.logic_time, game.entry.count(), layer.count());
+        fmt::print("{:<22}{:>7.1f} layers{:>7.1f} layers{:>10.1f}{:>12.0f} x{:>7.0f} ms{:>7.2f} ms{:>9} MB{:>7} MB\n",
+                   name, percentile(game.frames, 0.5) / layer, slow / layer, slow.count(),
+                   kTick * game.ticks / game.logic_time, game.entry.count(), layer.count(),
+                   game.most_texture_bytes >> 20, peak_megabytes());
         std::fflush(stdout);
     }
 
@@ -109,8 +115,8 @@ private:
     std::string filter_;
 };
 
-// Goes along the whole strip, and then stays where frames cost most.
-void watch_busiest_view(TimedGame& game) {
+// Goes along the whole strip, and then stays where frames cost most. Gives what the textures take there.
+std::size_t watch_busiest_view(TimedGame& game) {
     open_restaurant(game);
     const auto watch = [&](double x, Millis time) {
         scroll_to(game, x);
@@ -124,6 +130,7 @@ void watch_busiest_view(TimedGame& game) {
         busiest = std::max(busiest, {watch(x, 500ms), x});
     }
     watch(busiest.second, 15s);
+    return game.engine().census().texture_bytes;
 }
 
 // From the launch to the title shown and taking touches, less start-up's own wait, as in a window: what is done
@@ -148,7 +155,34 @@ Millis title_start_up() {
     return past_the_wait;
 }
 
+// As the game runs in its window: each tick is followed by a frame shown there.
+class WindowedGame : public Game {
+public:
+    WindowedGame(Window& window, const Session& saved) : Game(saved, {}, &window) {}
+
+    void tick() override {
+        const std::string before = scene();
+        Game::tick();
+        engine().renderer().present();
+        engine().renderer().warm_up();
+        if (scene() != before && !before.empty()) peaks.emplace_back(before, peak_megabytes());
+    }
+
+    // The peak memory up to the end of each scene.
+    std::vector<std::pair<std::string, long>> peaks;
+};
+
+void measure_window() {
+    const auto window = Window::open("Nuffo Restaurant", 1280, 720, false);
+    WindowedGame game(*window, full_house(3));
+    const OrderId served = serve_a_meal(game);
+    for (const auto& [scene, peak] : game.peaks) fmt::print("Up to the end of {}: {} MiB.\n", scene, peak);
+    fmt::print("A meal served in a window of {} x {}, cooked in {}: peak memory {} MiB.\n", window->size().width,
+               window->size().height, cooking_scene_name(served.food), peak_megabytes());
+}
+
 void measure(const std::string& filter) {
+    if (filter == "window") return measure_window();
     const Table table(filter);
     table.add("title", {}, [](TimedGame& game) { game.wait(15s); });
     table.add("map", full_house(kLastLevel - 1), [](TimedGame& game) {
@@ -158,7 +192,9 @@ void measure(const std::string& filter) {
             game.drag({100, 300}, {300, 300}, 150ms);
         }
     });
-    table.add("restaurant, busiest", full_house(kLastLevel - 1), watch_busiest_view);
+    std::optional<std::size_t> busiest_textures;
+    table.add("restaurant, busiest", full_house(kLastLevel - 1),
+              [&](TimedGame& game) { busiest_textures = watch_busiest_view(game); });
     for (int number = 1; number <= kFoodCount; ++number) {
         const OrderId dish{static_cast<Food>(number), 1};
         table.add(cooking_scene_name(dish.food), session_with_order(dish), [dish](TimedGame& game) {
@@ -171,6 +207,8 @@ void measure(const std::string& filter) {
     }
     if (std::string_view("start-up").find(filter) != std::string_view::npos)
         fmt::print("\nThe title is up {:.0f} ms after start-up's own wait.\n", title_start_up().count());
+    if (busiest_textures)
+        fmt::print("\nTextures in the busiest view of the restaurant: {} MB.\n", *busiest_textures >> 20);
     fmt::print("\nPeak memory: {} MB.\n", peak_megabytes());
 }
 
