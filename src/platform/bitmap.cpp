@@ -99,6 +99,20 @@ std::optional<BitmapSize> measure_bitmap(const std::string& file) {
     return believable(width, read_big_endian(in, 4));
 }
 
+bool within_server_limits(BitmapSize size) {
+    return std::max(size.width, size.height) <= kServerPictureSide &&
+           std::int64_t{size.width} * size.height * static_cast<std::int64_t>(sizeof(Pixel)) <= kServerPictureBytes;
+}
+
+std::optional<BitmapSize> measure_server_picture(const std::string& file) {
+    const auto size = measure_bitmap(file);
+    return size && within_server_limits(*size) ? size : std::nullopt;
+}
+
+Bitmap load_server_picture(const std::string& file) {
+    return measure_server_picture(file) ? load_bitmap(file) : Bitmap{};
+}
+
 bool save_png(const Bitmap& bitmap, const std::string& file) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,

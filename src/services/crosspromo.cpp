@@ -42,8 +42,8 @@ std::optional<PromoPicture> read_picture(const Json& picture, bool hd, Vec2 defa
     return result;
 }
 
-// A kept picture counts only when the engine can read it; a damaged one is fetched again.
-bool has_picture(const Path& file) { return measure_bitmap(file.string()).has_value(); }
+// A kept picture counts only when the engine can read it and would draw it; any other is fetched again.
+bool has_picture(const Path& file) { return measure_server_picture(file.string()).has_value(); }
 
 bool field_matches(const Json& shown, const Json& fresh) {
     if (!shown.is_object()) return shown == fresh;
@@ -189,10 +189,11 @@ void Crosspromo::download_images() {
                         if (response.is_error || response.status != 200) {
                             return log("Download_image_listener - network error - download failed");
                         }
-                        // A damaged picture is not kept, so that the icon never shows what cannot be drawn.
-                        if (load_bitmap(target.string()).empty()) {
+                        // A damaged or oversized picture is not kept, so that the icon never shows what cannot be
+                        // drawn.
+                        if (load_server_picture(target.string()).empty()) {
                             remove_file(target);
-                            return log("Download_image_listener - damaged picture - download failed: " + address);
+                            return log("Download_image_listener - unusable picture - download failed: " + address);
                         }
                         log("Download_image_listener - download successful: " + address);
                         download_images();

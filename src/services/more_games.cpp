@@ -7,6 +7,7 @@
 #include "engine/network/network.h"
 #include "foundation/context.h"
 #include "platform/address.h"
+#include "platform/bitmap.h"
 #include "services/games_grid.h"
 #include "services/tap_button.h"
 
@@ -84,8 +85,9 @@ bool MoreGames::icons_complete() const {
     // A missing list is not complete: the grid would otherwise ask again and again, and never show the fallback.
     if (!list) return false;
     const Path documents = engine().folders().documents;
-    return std::ranges::all_of(*list,
-                               [&](const ListedGame& game) { return file_exists(documents / game.download_name); });
+    return std::ranges::all_of(*list, [&](const ListedGame& game) {
+        return measure_server_picture((documents / game.download_name).string()).has_value();
+    });
 }
 
 void MoreGames::load_games(GamesGrid* grid) {
@@ -193,19 +195,22 @@ void MoreGames::download_icons() {
     if (!data_) return;
     const Path documents = engine().folders().documents;
     for (const ListedGame& game : *data_) {
-        if (file_exists(documents / game.download_name)) continue;
+        const Path target = documents / game.download_name;
+        if (measure_server_picture(target.string())) continue;
         log(fmt::format("download image ({}): {}", game.app_id, game.download_name));
-        download_ = engine().network().request(*this,
-                                               {.address = game.download_address,
-                                                .download_to = documents / game.download_name,
-                                                .download_type = "image/png"},
-                                               [this, address = game.download_address](const HttpResponse& response) {
-                                                   // Only a picture that came whole counts; anything else ends the
-                                                   // walk, or it would ask again and again.
-                                                   if (response.is_error || response.status != 200) return;
-                                                   log("Download success: " + address);
-                                                   download_icons();
-                                               });
+        download_ = engine().network().request(
+            *this, {.address = game.download_address, .download_to = target, .download_type = "image/png"},
+            [this, address = game.download_address, target](const HttpResponse& response) {
+                // Only a picture that came whole, and that the grid can draw, counts; anything else ends the walk, or
+                // it would ask again and again.
+                if (response.is_error || response.status != 200) return;
+                if (load_server_picture(target.string()).empty()) {
+                    remove_file(target);
+                    return log("Unusable picture: " + address);
+                }
+                log("Download success: " + address);
+                download_icons();
+            });
         return;
     }
 }

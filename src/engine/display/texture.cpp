@@ -85,16 +85,34 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
         engine_.report_missing(name);
         return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
     }
+    // Any other file may have come from a server: it is measured before it is decoded, and all of them together
+    // are held to a bound, so that no picture can take the game's memory or stall a frame while it is decoded.
+    const std::size_t bytes = sizeof(Pixel) * source->size.width * source->size.height;
+    if (!is_resource && (!within_server_limits(source->size) || outside_bytes() + bytes > kOutsideBytes)) {
+        engine_.report_missing(name);
+        return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
+    }
     std::function<Bitmap()> make_pixels = [path = source->path] { return load_bitmap(path); };
-    // Any other file may be rewritten or removed before it is first drawn.
+    // Any other file may also be rewritten or removed before it is first drawn.
     if (!is_resource) make_pixels = [pixels = make_pixels()] { return pixels; };
     const auto texture = track(
         std::make_shared<Texture>(name, source->size.width, source->size.height, source->pixels_per_unit, make_pixels));
     if (is_resource) {
         texture->reload_ = std::move(make_pixels);
         resources_.emplace(name, texture);
+    } else {
+        std::erase_if(outside_, [](const auto& entry) { return entry.expired(); });
+        outside_.push_back(texture);
     }
     return texture;
+}
+
+std::size_t Textures::outside_bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : outside_) {
+        if (const auto texture = entry.lock()) bytes += sizeof(Pixel) * texture->width * texture->height;
+    }
+    return bytes;
 }
 
 void Textures::save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done) {

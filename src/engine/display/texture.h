@@ -56,6 +56,8 @@ public:
 
     // Never null: a file that is not there is journalled, and gives a texture that draws nothing. The "-hd"
     // form is preferred when the screen asks for it, and every resource is served from a ".png" under "images/".
+    // A file outside the resources that is larger than a server's picture may be, or that would take the pictures
+    // from outside past their bound, is refused as if it were not there.
     std::shared_ptr<Texture> load(std::string_view file);
     // Whether `load` would find it.
     bool exists(std::string_view file) const;
@@ -85,7 +87,11 @@ private:
         std::shared_future<bool> saved;
     };
 
+    // What the pictures from outside the game's resources may hold together.
+    static constexpr std::size_t kOutsideBytes = std::size_t{64} << 20;
+
     std::optional<Source> locate(std::string_view file) const;
+    std::size_t outside_bytes() const;
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
 
     Engine& engine_;
@@ -93,6 +99,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> alive_;
     std::size_t made_ = 0;
+    std::vector<std::weak_ptr<Texture>> outside_;
     mutable std::vector<Writing> writing_;
 };
 
