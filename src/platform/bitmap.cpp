@@ -99,10 +99,7 @@ std::optional<BitmapSize> measure_bitmap(const std::string& file) {
     return believable(width, read_big_endian(in, 4));
 }
 
-bool within_server_limits(BitmapSize size) {
-    return std::max(size.width, size.height) <= kServerPictureSide &&
-           std::int64_t{size.width} * size.height * static_cast<std::int64_t>(sizeof(Pixel)) <= kServerPictureBytes;
-}
+bool within_server_limits(BitmapSize size) { return std::max(size.width, size.height) <= kServerPictureSide; }
 
 std::optional<BitmapSize> measure_server_picture(const std::string& file) {
     const auto size = measure_bitmap(file);

@@ -48,10 +48,9 @@ Bitmap load_bitmap(const std::string& file);
 std::optional<BitmapSize> measure_bitmap(const std::string& file);
 bool save_png(const Bitmap& bitmap, const std::string& file);
 
-// A picture that came from a server is never drawn larger than the screen, so one beyond these sizes is refused
-// before it is decoded: a small file can hold a picture that takes gigabytes once decoded.
+// A picture that came from a server is never drawn larger than the screen, so one longer than this a side (16 MB
+// once decoded) is refused before it is decoded: a small file can hold a picture that takes gigabytes.
 constexpr int kServerPictureSide = 2048;
-constexpr std::int64_t kServerPictureBytes = std::int64_t{16} << 20;
 bool within_server_limits(BitmapSize size);
 // The size of a picture from a server, from its header; nothing when it is unreadable or beyond the limits.
 std::optional<BitmapSize> measure_server_picture(const std::string& file);

@@ -269,6 +269,30 @@ TEST_F(Drawing, WhatCannotBeDrawnIsReportedAndTheRestGoesOn) {
                 testing::ElementsAre("missing: images/none.png", testing::HasSubstr("does not compile")));
 }
 
+TEST_F(Drawing, PicturesFromOutsideTheResourcesAreHeldToAServersLimits) {
+    Textures& textures = test_.engine().textures();
+    const auto picture = [&](const std::string& name, int width, int height) {
+        const std::string file = test_.engine().folders().temporary / name;
+        EXPECT_TRUE(save_png(Bitmap::blank(width, height), file));
+        return file;
+    };
+    // Too long a side is refused whatever the rest of the picture.
+    EXPECT_FALSE(textures.load(picture("edge.png", kServerPictureSide, 1))->missing());
+    EXPECT_TRUE(textures.load(picture("wide.png", kServerPictureSide + 1, 1))->missing());
+    EXPECT_TRUE(textures.load(picture("tall.png", 1, kServerPictureSide + 1))->missing());
+
+    // Four of the largest fill the bound; a fifth waits until one of them has gone.
+    const std::string largest = picture("largest.png", kServerPictureSide, kServerPictureSide);
+    std::vector<std::shared_ptr<Texture>> held;
+    for (int i = 0; i < 4; ++i) held.push_back(textures.load(largest));
+    EXPECT_TRUE(std::ranges::none_of(held, &Texture::missing));
+    EXPECT_TRUE(textures.load(largest)->missing());
+    held.pop_back();
+    EXPECT_FALSE(textures.load(largest)->missing());
+    EXPECT_THAT(test_.take_faults(),
+                testing::ElementsAre("missing: wide.png", "missing: tall.png", "missing: largest.png"));
+}
+
 TEST(Display, SizesIgnoreTheOwnScaleAndBoundsIncludeHiddenChildren) {
     TestEngine test;
     Group& group = test.stage().add_group({100, 100});

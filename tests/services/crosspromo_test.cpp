@@ -131,32 +131,39 @@ TEST(Crosspromo, AHostileListPlantsNoFileAndTheIconWaitsForWholePictures) {
     EXPECT_THAT(server.requests("/xp/session.dat"), IsEmpty());
 }
 
-TEST(Crosspromo, AnIconThatComesCutShortIsNotKeptNorShown) {
+TEST(Crosspromo, AnIconThatComesCutShortOrTooLargeToDrawIsNotKeptNorShown) {
     LoopbackServer server;
     auto list = nlohmann::json::parse(server.sample(kList).body);
     list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
     server.serve(kList, Reply{.body = list.dump()});
     const std::string icon = server.sample("/xp/promo_farm_icon-hd.png").body;
-    server.serve("/xp/promo_farm_icon-hd.png", Reply{.body = icon.substr(0, 100), .content_type = "image/png"});
-    Game game(server.options());
-    enter_restaurant(game);
-    EXPECT_FALSE(game.sees("promo_farm_icon.png"));
-    EXPECT_FALSE(file_exists(game.engine().folders().documents / "promo_farm_icon-hd.png"));
+    for (const std::string& body : {icon.substr(0, 100), server.sample("/huge.png").body}) {
+        server.serve("/xp/promo_farm_icon-hd.png", Reply{.body = body, .content_type = "image/png"});
+        Game game(server.options());
+        std::size_t most_held = 0;
+        game.after_tick = [&] { most_held = std::max(most_held, game.engine().census().texture_bytes); };
+        enter_restaurant(game);
+        EXPECT_FALSE(game.sees("promo_farm_icon.png"));
+        EXPECT_FALSE(file_exists(game.engine().folders().documents / "promo_farm_icon-hd.png"));
+        EXPECT_LT(most_held, std::size_t{100} << 20);
+    }
 }
 
-TEST(Crosspromo, AKeptIconThatCannotBeReadIsFetchedAgain) {
+TEST(Crosspromo, AKeptIconThatCannotBeReadOrIsTooLargeIsFetchedAgain) {
     LoopbackServer server;
     auto list = nlohmann::json::parse(server.sample(kList).body);
     list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
-    Game game(Session{}, server.options());
-    const Path documents = game.engine().folders().documents;
-    make_folder(documents);
-    write_file(documents / "crosspromo_icon.json", list.dump());
-    write_file(documents / "promo_farm_icon-hd.png", "not a picture");
+    for (const std::string& kept : {std::string("not a picture"), server.sample("/huge.png").body}) {
+        Game game(Session{}, server.options());
+        const Path documents = game.engine().folders().documents;
+        make_folder(documents);
+        write_file(documents / "crosspromo_icon.json", list.dump());
+        write_file(documents / "promo_farm_icon-hd.png", kept);
 
-    enter_restaurant(game);
-    EXPECT_TRUE(game.sees("promo_farm_icon.png"));
-    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(1));
+        enter_restaurant(game);
+        EXPECT_TRUE(game.sees("promo_farm_icon.png"));
+    }
+    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(2));
 }
 
 TEST(Crosspromo, OnAnOrdinaryScreenAListThatCallsEveryPictureHdStillShowsThem) {

@@ -99,6 +99,24 @@ TEST(MoreGames, AHostileListPlantsNothingAndOpensNothingOutsideTheWeb) {
     EXPECT_THAT(server.requests("/new_icons/"), ElementsAre("/new_icons/farm-hd.png"));
 }
 
+TEST(MoreGames, IconsTooLargeToDrawAreRefusedBeforeTheyAreDecoded) {
+    // Five icons of 8192 pixels a side: 270 KB each to fetch, 1.3 GB once decoded.
+    LoopbackServer server;
+    const Reply huge = server.sample("/huge.png");
+    for (const std::string name : {"bakery", "farm", "zoo", "boats", "picnic"}) {
+        server.serve("/new_icons/" + name + "-hd.png", huge);
+    }
+    Game game(server.options());
+    std::size_t most_held = 0;
+    game.after_tick = [&] { most_held = std::max(most_held, game.engine().census().texture_bytes); };
+    open_grid(game);
+    game.wait(10s);
+    game.screenshot();
+    EXPECT_TRUE(game.sees("sample_bakery.png")) << "as when the icons could not be fetched";
+    EXPECT_FALSE(file_exists(documents(game) / "bakery-hd.png"));
+    EXPECT_LT(most_held, std::size_t{100} << 20) << "in textures at any tick";
+}
+
 TEST(MoreGames, NewGamesCarryABadgeUntilTheGridHasShownThem) {
     LoopbackServer server;
     const ScratchFolder data;
