@@ -186,6 +186,11 @@ TEST(InHouseServer, AnAdvertThatCouldNotBeClosedIsNeverShown) {
     const Case cases[] = {
         {"pages served as pictures", serve_pictures({.body = "<html>", .content_type = "image/png"}), false},
         {"not modified, with no copy", serve_pictures({.status = 304, .content_type = "image/png"}), false},
+        {"too large to draw",
+         [&](LoopbackServer& server, const Path& cache, const std::string& suffix) {
+             serve_pictures(server.sample("/huge.png"))(server, cache, suffix);
+         },
+         false},
         {"no close button",
          [](LoopbackServer& server, const Path&, const std::string&) {
              json items = json::parse(server.sample("/xp/template.json").body)["template"]["layout"]["items"];

@@ -80,7 +80,7 @@ Path InHouseProvider::cache() const { return engine().folders().documents / kCac
 
 bool InHouseProvider::is_drawable(const std::string& picture) {
     if (drawable_.contains(picture)) return true;
-    if (load_bitmap((cache() / picture).string()).empty()) return false;
+    if (load_server_picture((cache() / picture).string()).empty()) return false;
     drawable_.insert(picture);
     return true;
 }
