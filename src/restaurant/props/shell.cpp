@@ -33,10 +33,18 @@ constexpr PropPiece::Look kShells[] = {
 
 }  // namespace
 
-// A find from the beach that hops.
+// A find from the beach that hops. Its neighbours on the sand or the plate are props of their own, so the whole shell,
+// its shadow under it, comes before them first: it never hops behind one.
 Node& new_shell(const Site& site, ShellKind kind) {
     Prop& prop = site.group.add<Prop>(site.at);
-    prop.add_hopper(kShells[static_cast<int>(kind)], "bottle_jump", true);
+    PropPiece& shell = prop.add_piece(kShells[static_cast<int>(kind)]);
+    on_tap(shell, [&prop, &shell] {
+        if (shell.hopping()) return;
+        prop.play_sound("bottle_jump");
+        prop.to_front();
+        shell.raise();
+        shell.hop();
+    });
     return prop;
 }
 

@@ -253,6 +253,34 @@ TEST(Props, AHoppingDrinkPassesInFrontOfItsNeighbourAndBehindTheUmbrella) {
     EXPECT_GT(umbrella_over, left_hopping);
 }
 
+TEST(Props, AHoppingShellPassesInFrontOfTheShellBesideIt) {
+    struct Neighbours {
+        double x;  // where to look
+        std::string_view hopper;
+        std::string_view shadow;
+        std::string_view neighbour;  // built after the hopper, and touching it
+    };
+    const Neighbours sand{3978, "entrance_shell.png", "entrance_shell_shadow.png", "entrance_star.png"};
+    const Neighbours plate_right{5020, "shell_2.png", "shell_2_shadow.png", "shell_3.png"};
+    const Neighbours plate_left{5020, "shell_1.png", "shell_1_shadow.png", "shell_3_shadow.png"};
+    for (const Neighbours& shells : {sand, plate_right, plate_left}) {
+        Visitor child(furnished());
+        child.look_at(shells.x);
+        // Where in the drawing a picture comes.
+        const auto place = [&](std::string_view picture) {
+            const std::vector<Shown> shown = child.shown();
+            const auto found = std::ranges::find_if(shown, [&](const Shown& s) { return s.name.ends_with(picture); });
+            return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+        };
+        ASSERT_LT(place(shells.hopper), place(shells.neighbour)) << shells.hopper;
+        child.tap(shells.hopper);
+        child.wait(100ms);
+        child.show(fmt::format("props_hopping_{}", shells.hopper));
+        EXPECT_GT(place(shells.shadow), place(shells.neighbour)) << shells.hopper;
+        EXPECT_GT(place(shells.hopper), place(shells.shadow)) << shells.hopper;
+    }
+}
+
 TEST(Props, AHandOverIsWrittenOnTheConsoleOfADebugBuild) {
     for (const bool debug : {true, false}) {
         Visitor child(furnished(), {.settings = {fmt::format("debug={}", debug)}});
