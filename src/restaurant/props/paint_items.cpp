@@ -22,7 +22,8 @@ public:
         for (PropPiece* piece : {&roller_, &bucket_}) {
             piece->shadow->blend = Blend::multiply;
             piece->shadow->set_anchor_in_place(kCentre);
-            on_tap(*piece, [this, piece] { paint_with(*piece); });
+            on_tap(
+                *piece, [this, piece] { paint_with(*piece); }, "paintdesk send focus to market");
         }
     }
 

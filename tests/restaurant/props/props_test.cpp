@@ -351,6 +351,23 @@ TEST(Props, AQuickTapLeavesNoCanPouring) {
     }
 }
 
+TEST(Props, TheFlowerCanPoursFromItsSpoutWhileTheWorldGlidesOn) {
+    Visitor child(furnished());
+    child.look_at(700);
+    child.drag({300, 250}, {360, 250}, 50ms);  // a flick: the world glides on for a while
+    const Vec2 picked_up = child.centre_of("watering_can.png");
+    child.down(picked_up);
+    child.wait(500ms);
+    const Rect can = child.find("watering_can.png")->bounds;
+    ASSERT_GT(can.centre().x, picked_up.x + 50);
+    const std::vector<Shown> drops = child.find_all("drop.png");
+    ASSERT_FALSE(drops.empty());
+    child.show("props_can_over_a_gliding_world");
+    // The newest drop has only just left the spout, at the can's left end.
+    EXPECT_NEAR(drops.back().bounds.centre().x, can.left + 15, 15);
+    child.up();
+}
+
 TEST(Props, WateringRipensAndOpensEachPlantForTheRun) {
     struct Watering {
         Vec2 garden;

@@ -53,7 +53,10 @@ void PouringTool::picked_up() {
     sound_ = play_sound(pour_.sound, {.volume = 1, .loops = kForever});
     animate("tilt").to({.rotation = pour_.tilt}, kTiltTime, Ease::out_sine).then([this] {
         pouring_ = true;
-        if (pour_.stream) place_stream().start();
+        if (!pour_.stream) return;
+        place_stream().start();
+        // The world may still be gliding under the held tool; a stream over it keeps to the mouth all the same.
+        if (pour_.emits_over_world) keeping_to_mouth_ = each_tick("stream", [this] { place_stream(); });
     });
 }
 
@@ -63,6 +66,7 @@ void PouringTool::carried() {
 
 void PouringTool::let_go() {
     pouring_ = false;
+    keeping_to_mouth_.cancel();
     sound_.stop();
     if (pour_.stream) engine().particles().stop(pour_.stream->emitter);
     cancel_transition("tilt");

@@ -69,6 +69,7 @@ private:
     Pour pour_;
     Sound sound_;
     bool pouring_ = false;
+    Handle keeping_to_mouth_;
 };
 
 }  // namespace nuffo
