@@ -21,6 +21,9 @@ namespace {
 
 // Without a window game time races ahead, so the ticks wait this long for the answer to each request.
 constexpr auto kPatienceWithoutWindow = 250ms;
+// Work on other threads runs behind everything else, and a busy machine may leave it no time at all while the
+// ticks race ahead; a picture that is written always ends, so it gets much longer.
+constexpr auto kWritingPatienceWithoutWindow = 30s;
 
 void count_nodes(const Node& node, Engine::Census& census) {
     ++census.nodes;
@@ -37,7 +40,7 @@ Engine::Engine(EngineSetup setup)
       screen_(Screen::for_window(setup_->width, setup_->height)),
       random_(setup_->seed),
       unique_random_(setup_->seed ^ 0x6a09e667f3bcc909),
-      textures_(std::make_unique<Textures>(*this)),
+      textures_(std::make_unique<Textures>(*this, setup_->window ? 0ms : kWritingPatienceWithoutWindow)),
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchRouter>(*this)),
       audio_(std::make_unique<Audio>(*this, setup_->window ? Speaker::open(Audio::kChannels) : nullptr)),

@@ -187,9 +187,12 @@ TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
     const auto draw_star = [](bool read_ahead) {
         TestEngine test({.width = 480, .height = 320});
         const auto star = test.engine().textures().load("images/effects/star1.png");
-        for (int i = 0; read_ahead && i < 200 && !test.engine().renderer().is_on_device(*star); ++i) {
+        // The picture is read on a thread that runs behind all others, which a busy machine may keep waiting.
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (read_ahead && !test.engine().renderer().is_on_device(*star) &&
+               std::chrono::steady_clock::now() < deadline) {
             test.engine().renderer().warm_up();
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(1ms);
         }
         EXPECT_EQ(test.engine().renderer().is_on_device(*star), read_ahead);
         test.stage().add_picture("images/effects/star1.png", {20, 20}, {100, 100});

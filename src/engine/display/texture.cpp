@@ -48,7 +48,8 @@ struct Textures::Source {
     double pixels_per_unit;
 };
 
-Textures::Textures(Engine& engine) : engine_(engine), fonts_(std::make_unique<Fonts>()) {}
+Textures::Textures(Engine& engine, std::chrono::milliseconds patience)
+    : engine_(engine), patience_(patience), fonts_(std::make_unique<Fonts>()) {}
 
 Textures::~Textures() = default;
 
@@ -121,9 +122,10 @@ void Textures::save_png_later(Owner& owner, Bitmap pixels, const std::string& fi
                                                return save_png(pixels, file);
                                            }).share();
     writing_.push_back({file, saved});
+    const auto waited_for_until = std::chrono::steady_clock::now() + patience_;
     const auto poll = std::make_shared<Handle>();
-    *poll = owner.each_tick("picture being saved", [saved, poll, done = std::move(done)] {
-        if (saved.wait_for(0ms) != std::future_status::ready) return;
+    *poll = owner.each_tick("picture being saved", [saved, waited_for_until, poll, done = std::move(done)] {
+        if (saved.wait_until(waited_for_until) != std::future_status::ready) return;
         poll->cancel();
         done(saved.get());
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -51,7 +52,9 @@ private:
 // Finds pictures and sets texts. Resources are shared, and kept until the scene after their last use is up.
 class Textures {
 public:
-    explicit Textures(Engine& engine);
+    // `patience` is the real time that a picture being saved gets, from its start, before the ticks go on
+    // without it, for a clock that runs faster than the world.
+    Textures(Engine& engine, std::chrono::milliseconds patience);
     ~Textures();
 
     // Never null: a file that is not there is journalled, and gives a texture that draws nothing. The "-hd"
@@ -95,6 +98,7 @@ private:
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
 
     Engine& engine_;
+    std::chrono::milliseconds patience_;
     std::unique_ptr<Fonts> fonts_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> alive_;
