@@ -20,6 +20,16 @@ MATCHER_P(IsAbout, wanted, "") {
     return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
 }
 
+// Pictures are read ahead on a thread that runs behind all others, which a busy machine may keep waiting for long:
+// `step` is repeated until `done` holds, for as long as that may take.
+bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !done(); std::this_thread::sleep_for(1ms)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+    }
+    return true;
+}
+
 // One pixel to the unit, on a black ground.
 class Drawing : public testing::Test {
 protected:
@@ -187,14 +197,9 @@ TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
     const auto draw_star = [](bool read_ahead) {
         TestEngine test({.width = 480, .height = 320});
         const auto star = test.engine().textures().load("images/effects/star1.png");
-        // The picture is read on a thread that runs behind all others, which a busy machine may keep waiting.
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (read_ahead && !test.engine().renderer().is_on_device(*star) &&
-               std::chrono::steady_clock::now() < deadline) {
-            test.engine().renderer().warm_up();
-            std::this_thread::sleep_for(1ms);
-        }
-        EXPECT_EQ(test.engine().renderer().is_on_device(*star), read_ahead);
+        Renderer& renderer = test.engine().renderer();
+        if (read_ahead) repeat_until([&] { renderer.warm_up(); }, [&] { return renderer.is_on_device(*star); });
+        EXPECT_EQ(renderer.is_on_device(*star), read_ahead);
         test.stage().add_picture("images/effects/star1.png", {20, 20}, {100, 100});
         return test.screenshot();
     };
@@ -207,12 +212,12 @@ TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
 TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
     TestEngine test({.width = 480, .height = 320});
     Renderer& renderer = test.engine().renderer();
-    const auto frames = [&](int count, const std::function<bool()>& until = {}) {
-        for (int i = 0; i < count && !(until && until()); ++i) {
-            renderer.draw_unseen();
-            renderer.warm_up();
-            std::this_thread::sleep_for(1ms);
-        }
+    const auto frame = [&] {
+        renderer.draw_unseen();
+        renderer.warm_up();
+    };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i, std::this_thread::sleep_for(1ms)) frame();
     };
     Picture& far = test.stage().add_picture("images/ui/splash_screen/bg.png", {704, 360}, {240, 160});
     const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
@@ -226,8 +231,7 @@ TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
     EXPECT_LT(test.engine().census().texture_bytes, shown);
 
     far.position = {900, 160};  // just beside the view
-    frames(400, [&] { return renderer.is_on_device(*texture); });
-    EXPECT_TRUE(renderer.is_on_device(*texture));
+    EXPECT_TRUE(repeat_until(frame, [&] { return renderer.is_on_device(*texture); }));
 }
 
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
