@@ -23,7 +23,7 @@ constexpr int kBytesAFrame = 1 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
-// Which pictures are near the view is looked at every so many frames. Near is within half a screen of it; a
+// Which pictures are near the view is looked at every so many frames. Near is within a screen of it; a
 // picture that has been farther for a while leaves the device.
 constexpr int kFramesASweep = 5;
 constexpr int kFramesKeptFar = 45;
@@ -158,7 +158,7 @@ void Renderer::warm_up() {
 
 void Renderer::sweep() {
     const Screen& screen = engine_.screen();
-    Nearby nearby(screen.whole.grown(screen.whole.size() / 2), screen.pixels_per_unit);
+    Nearby nearby(screen.whole.grown(screen.whole.size()), screen.pixels_per_unit);
     nearby.add(engine_.stage());
     ++sweeps_;
     made_by_sweep_ = engine_.textures().made();
