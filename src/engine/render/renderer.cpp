@@ -151,13 +151,27 @@ void Renderer::warm_up() {
             warming.decoded = warming.picture.get();
         }
         const auto texture = warming.texture.lock();
-        if (!texture || !texture->make_pixels_) return true;
-        return budget > 0 && send_band(*texture, warming, budget);
+        const bool done = !texture || !texture->make_pixels_ || (budget > 0 && send_band(*texture, warming, budget));
+        freed_since_trim_ |= done;
+        return done;
     });
     for (const auto& texture : engine_.textures().all()) {
+        if (!texture->make_pixels_ || is_far(*texture)) continue;
         if (warming_.size() >= kMostWarming) return;
-        if (!is_far(*texture)) warm_up(texture);
+        warm_up(texture);
     }
+    if (warming_.empty()) trim_later();
+}
+
+// What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
+// another thread, since the pool holds it for a while.
+void Renderer::trim_later() {
+    if (!freed_since_trim_ || (trimming_.valid() && trimming_.wait_for(0ms) != std::future_status::ready)) return;
+    freed_since_trim_ = false;
+    trimming_ = std::async(std::launch::async, [] {
+        run_behind_others();
+        malloc_trim(0);
+    });
 }
 
 void Renderer::sweep() {
@@ -188,6 +202,7 @@ void Renderer::send_off(Texture& texture) {
         return;
     texture.smoothed_ = texture.gpu_->has_halvings();
     texture.gpu_.reset();
+    freed_since_trim_ = true;
     texture.make_pixels_ = texture.reload_;
 }
 

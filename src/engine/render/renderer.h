@@ -68,6 +68,7 @@ private:
     void sweep();
     bool is_far(const Texture& texture) const;
     void send_off(Texture& texture);
+    void trim_later();
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
     bool send_band(Texture& texture, Warming& warming, int& budget);
     // Readies the textures that a picture needs, some of them for smoothed drawing.
@@ -100,6 +101,8 @@ private:
     int frames_warmed_ = 0;
     int sweeps_ = 0;
     std::size_t made_by_sweep_ = 0;
+    bool freed_since_trim_ = false;
+    std::future<void> trimming_;
 };
 
 }  // namespace nuffo
