@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/display/snapshot.h"
@@ -232,6 +234,26 @@ TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
 
     far.position = {900, 160};  // just beside the view
     EXPECT_TRUE(repeat_until(frame, [&] { return renderer.is_on_device(*texture); }));
+}
+
+// Large pictures that come near together are read a few at a time, and every one of them reaches the device.
+TEST(ReadAhead, ManyLargePicturesNearTheViewAllReachTheDevice) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int number = 1; number <= 5; ++number) {
+        const std::string file = fmt::format("images/main_scene/bg/bg_{}.png", number);
+        test.stage().add_picture(file, {480, 320}, {700.0 + 20 * number, 160});  // just beside the view
+        textures.push_back(test.engine().textures().load(file));
+    }
+    const auto all_on_device = [&] {
+        return std::ranges::all_of(textures, [&](const auto& texture) { return renderer.is_on_device(*texture); });
+    };
+    const auto frame = [&] {
+        renderer.draw_unseen();
+        renderer.warm_up();
+    };
+    EXPECT_TRUE(repeat_until(frame, all_on_device));
 }
 
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {

@@ -20,6 +20,9 @@ constexpr std::size_t kMostDecoders = 6;
 constexpr std::size_t kMostWarming = 8;
 // What goes to the device between two frames, so that warming costs a frame little.
 constexpr int kBytesAFrame = 1 << 20;
+// Pictures read ahead wait to be sent a megabyte a frame; beyond a few frames' worth, more are read only as those
+// go, so that not all that comes near is held twice at once.
+constexpr std::size_t kMostBytesAhead = 4 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
@@ -157,7 +160,7 @@ void Renderer::warm_up() {
     });
     for (const auto& texture : engine_.textures().all()) {
         if (!texture->make_pixels_ || is_far(*texture)) continue;
-        if (warming_.size() >= kMostWarming) return;
+        if (warming_.size() >= kMostWarming || !has_room_ahead()) return;
         warm_up(texture);
     }
     if (warming_.empty()) trim_later();
@@ -184,11 +187,20 @@ void Renderer::sweep() {
     for (const Texture* texture : nearby.near) const_cast<Texture*>(texture)->near_in_frame_ = frames_warmed_;
     for (const auto& texture : engine_.textures().all()) {
         if (texture->near_in_frame_ == frames_warmed_) {
-            if (texture->make_pixels_) warm_up(texture);
+            if (texture->make_pixels_ && has_room_ahead()) warm_up(texture);
         } else if (is_far(*texture) && frames_warmed_ - texture->near_in_frame_ >= kFramesKeptFar) {
             send_off(*texture);
         }
     }
+}
+
+bool Renderer::has_room_ahead() const {
+    std::size_t bytes = 0;
+    for (const Warming& warming : warming_) {
+        if (const auto texture = warming.texture.lock())
+            bytes += sizeof(Pixel) * static_cast<std::size_t>(texture->width * texture->height);
+    }
+    return bytes < kMostBytesAhead;
 }
 
 // What is nowhere near the view, and is not also near it.

@@ -67,6 +67,8 @@ private:
     // come near again are read ahead.
     void sweep();
     bool is_far(const Texture& texture) const;
+    // Whether more may be read ahead now.
+    bool has_room_ahead() const;
     void send_off(Texture& texture);
     void trim_later();
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
