@@ -54,7 +54,10 @@ Millis cost_of_a_layer() {
 // the time that its frames take.
 class TimedGame : public Game {
 public:
-    explicit TimedGame(const Session& saved) : Game(saved) { engine().renderer().draw_unseen(); }
+    explicit TimedGame(const Session& saved) : Game(saved) {
+        engine().textures().set_patience(0ms);  // no tick waits for a picture being saved
+        engine().renderer().draw_unseen();
+    }
 
     void tick() override {
         const std::string before = scene();

@@ -56,6 +56,8 @@ public:
     // without it, for a clock that runs faster than the world.
     Textures(Engine& engine, std::chrono::milliseconds patience);
     ~Textures();
+    // For a clock that keeps to the world's, as a window's does, pass nothing.
+    void set_patience(std::chrono::milliseconds patience) { patience_ = patience; }
 
     // Never null: a file that is not there is journalled, and gives a texture that draws nothing. The "-hd"
     // form is preferred when the screen asks for it, and every resource is served from a ".png" under "images/".
