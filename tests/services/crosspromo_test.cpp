@@ -60,12 +60,21 @@ TEST(Crosspromo, TheIconOpensACarouselThatPagesRoundAndLeadsPastTheGate) {
     EXPECT_FALSE(game.context().keys_blocked());
 }
 
-TEST(Crosspromo, ASwipeTurnsThePageAndASlowDragSnapsBack) {
+// The restaurant with the promotion's carousel open at its first page.
+struct OpenCarousel {
     LoopbackServer server;
-    Game game(Session{}, server.options());
-    enter_restaurant(game);
-    game.tap("promo_farm_icon.png");
-    game.wait(500ms);
+    Game game{Session{}, server.options()};
+
+    OpenCarousel() {
+        enter_restaurant(game);
+        game.tap("promo_farm_icon.png");
+        game.wait(500ms);
+    }
+};
+
+TEST(Crosspromo, ASwipeTurnsThePageAndASlowDragSnapsBack) {
+    OpenCarousel open;
+    Game& game = open.game;
     game.drag({300, 150}, {250, 160}, 100ms);
     game.wait(800ms);
     EXPECT_TRUE(game.find("promo_zoo_creative.png").has_value());
@@ -80,11 +89,8 @@ TEST(Crosspromo, ASwipeTurnsThePageAndASlowDragSnapsBack) {
 }
 
 TEST(Crosspromo, AnArrowAndTheCloseButtonActFromTheTapAndTheDownloadButtonWaitsForItsBounce) {
-    LoopbackServer server;
-    Game game(Session{}, server.options());
-    enter_restaurant(game);
-    game.tap("promo_farm_icon.png");
-    game.wait(500ms);
+    OpenCarousel open;
+    Game& game = open.game;
     const auto arrows = game.find_all("xp_arrow.png");
     const Vec2 right = arrows.back().bounds.centre();
     const double middle = (arrows.front().bounds.centre().x + right.x) / 2;
