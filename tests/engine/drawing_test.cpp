@@ -236,6 +236,32 @@ TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
     EXPECT_TRUE(repeat_until(frame, [&] { return renderer.is_on_device(*texture); }));
 }
 
+// Pictures that go far from the view all at once, as after a jump along a long scene, leave the device at once while
+// it holds more than it should, and not after the while that they are otherwise kept for.
+TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
+    TestEngine test({.width = 1280, .height = 720});
+    Renderer& renderer = test.engine().renderer();
+    std::vector<Picture*> pictures;
+    for (const char* file :
+         {"images/characters/animal.png", "images/map/map1.png", "images/map/map2.png", "images/map/map3.png",
+          "images/main_scene/bg/bg_1.png", "images/main_scene/bg/bg_2.png", "images/main_scene/bg/bg_3.png",
+          "images/main_scene/bg/bg_4.png", "images/main_scene/bg/bg_5.png", "images/ui/splash_screen/bg.png",
+          "images/main_scene/mole/front/front_UntitledSheet.png",
+          "images/main_scene/mole/back/back_UntitledSheet.png"}) {
+        pictures.push_back(&test.stage().add_picture(file, {100, 100}, {100, 100}));
+    }
+    renderer.draw_unseen();
+    const std::size_t shown = test.engine().census().texture_bytes;
+    ASSERT_GT(shown, std::size_t{60} << 20);
+
+    for (Picture* picture : pictures) picture->position = {1e5, 100};
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer.draw_unseen();
+        renderer.warm_up();
+    }
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{48} << 20);
+}
+
 // Large pictures that come near together are read a few at a time, and every one of them reaches the device.
 TEST(ReadAhead, ManyLargePicturesNearTheViewAllReachTheDevice) {
     TestEngine test({.width = 480, .height = 320});

@@ -42,6 +42,12 @@ Texture::Texture(std::string name, int width, int height, double pixels_per_unit
 
 Texture::~Texture() = default;
 
+std::size_t Texture::device_bytes() const {
+    if (!gpu_) return 0;
+    const std::size_t level = sizeof(Pixel) * gpu_->width * gpu_->height;
+    return gpu_->has_halvings() ? level * 4 / 3 : level;
+}
+
 struct Textures::Source {
     std::string path;
     BitmapSize size;
@@ -171,11 +177,7 @@ std::vector<std::shared_ptr<Texture>> Textures::all() const {
 
 std::size_t Textures::bytes() const {
     std::size_t bytes = 0;
-    for (const auto& texture : all()) {
-        if (!texture->gpu_) continue;
-        const std::size_t level = sizeof(Pixel) * texture->gpu_->width * texture->gpu_->height;
-        bytes += texture->gpu_->has_halvings() ? level * 4 / 3 : level;
-    }
+    for (const auto& texture : all()) bytes += texture->device_bytes();
     return bytes;
 }
 

@@ -39,6 +39,9 @@ private:
     friend class Renderer;
     friend class Textures;
 
+    // What it takes on the graphics device, its halvings included.
+    std::size_t device_bytes() const;
+
     std::function<Bitmap()> make_pixels_;
     std::unique_ptr<GpuTexture> gpu_;
     // What brings the pixels of a picture file back after they have left the device; empty for any other.

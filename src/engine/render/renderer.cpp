@@ -27,9 +27,11 @@ constexpr std::size_t kMostBytesAhead = 4 << 20;
 constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
 // Which pictures are near the view is looked at every so many frames. Near is within a screen of it; a
-// picture that has been farther for a while leaves the device.
+// picture that has been farther for a while leaves the device, and at once while the device holds more than
+// it should, those longest far first.
 constexpr int kFramesASweep = 5;
 constexpr int kFramesKeptFar = 45;
+constexpr std::size_t kMostBytesKept = 48 << 20;
 // Smaller ones are not worth reading again.
 constexpr int kLeastBytesSentOff = 64 << 10;
 
@@ -185,12 +187,20 @@ void Renderer::sweep() {
     made_by_sweep_ = engine_.textures().made();
     for (const Texture* texture : nearby.far) const_cast<Texture*>(texture)->far_in_sweep_ = sweeps_;
     for (const Texture* texture : nearby.near) const_cast<Texture*>(texture)->near_in_frame_ = frames_warmed_;
+    std::vector<Texture*> far;
     for (const auto& texture : engine_.textures().all()) {
         if (texture->near_in_frame_ == frames_warmed_) {
             if (texture->make_pixels_ && has_room_ahead()) warm_up(texture);
-        } else if (is_far(*texture) && frames_warmed_ - texture->near_in_frame_ >= kFramesKeptFar) {
-            send_off(*texture);
+        } else if (is_far(*texture)) {
+            far.push_back(texture.get());
         }
+    }
+    std::ranges::sort(far, {}, [](const Texture* texture) { return texture->near_in_frame_; });
+    std::size_t bytes = engine_.textures().bytes();
+    for (Texture* texture : far) {
+        if (frames_warmed_ - texture->near_in_frame_ < kFramesKeptFar && bytes <= kMostBytesKept) break;
+        const std::size_t held = texture->device_bytes();
+        if (send_off(*texture)) bytes -= held;
     }
 }
 
@@ -208,14 +218,15 @@ bool Renderer::is_far(const Texture& texture) const {
     return texture.far_in_sweep_ == sweeps_ && texture.near_in_frame_ != frames_warmed_;
 }
 
-void Renderer::send_off(Texture& texture) {
+bool Renderer::send_off(Texture& texture) {
     if (!texture.reload_ || !is_on_device(texture) ||
         texture.width * texture.height * static_cast<int>(sizeof(Pixel)) < kLeastBytesSentOff)
-        return;
+        return false;
     texture.smoothed_ = texture.gpu_->has_halvings();
     texture.gpu_.reset();
     freed_since_trim_ = true;
     texture.make_pixels_ = texture.reload_;
+    return true;
 }
 
 void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {

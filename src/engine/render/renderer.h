@@ -69,7 +69,8 @@ private:
     bool is_far(const Texture& texture) const;
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
-    void send_off(Texture& texture);
+    // Whether it left.
+    bool send_off(Texture& texture);
     void trim_later();
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
     bool send_band(Texture& texture, Warming& warming, int& budget);
