@@ -259,7 +259,7 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
         renderer.draw_unseen();
         renderer.warm_up();
     }
-    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{48} << 20);
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20);
 }
 
 // Large pictures that come near together are read a few at a time, and every one of them reaches the device.

@@ -31,7 +31,7 @@ constexpr int kLargeBlock = 1 << 20;
 // it should, those longest far first.
 constexpr int kFramesASweep = 5;
 constexpr int kFramesKeptFar = 45;
-constexpr std::size_t kMostBytesKept = 48 << 20;
+constexpr std::size_t kMostBytesKept = 32 << 20;
 // Smaller ones are not worth reading again.
 constexpr int kLeastBytesSentOff = 64 << 10;
 
