@@ -345,6 +345,37 @@ TEST(Adapters, ThatLearnReadinessFromTheirNewsShowEachLoadedVideoOnce) {
     }
 }
 
+// InMobi's and myTarget's banner calls, and AdMob's destroying of one, are made only where the plugin has them;
+// the trace says which it lacks.
+TEST(Adapters, TraceTheBannerCallsThatTheirPluginLacks) {
+    const AdHook hook{.pid = "publisher", .sid = "slot"};
+    const auto traced_alone = [&](const std::string& provider, const std::set<std::string>& missing,
+                                  const std::function<void(ProviderAdapter&)>& play) {
+        OneNetwork network(provider, {.settings = {"debug=true"}});
+        network.game.context().ad_plugins.script(provider).missing = missing;
+        network.adapter->init({.pid = "publisher"});
+        network.calls(provider);
+        testing::internal::CaptureStderr();
+        play(*network.adapter);
+        EXPECT_THAT(network.calls(provider), IsEmpty());
+        return trace_lines(testing::internal::GetCapturedStderr(), provider);
+    };
+    for (const std::string provider : {"inmobi", "mytarget"}) {
+        SCOPED_TRACE(provider);
+        const auto traced =
+            traced_alone(provider, {"load_banner", "show_banner", "hide_banner"}, [&](ProviderAdapter& adapter) {
+                adapter.load_banner(hook);
+                adapter.show_banner(&hook);
+                adapter.hide_banner(hook);
+            });
+        EXPECT_THAT(traced, testing::IsSupersetOf({"load_banner not implemented", "show_banner not implemented",
+                                                   "hide_banner not implemented"}));
+    }
+    EXPECT_THAT(
+        traced_alone("admob", {"destroy_banner"}, [&](ProviderAdapter& adapter) { adapter.destroy_banner(hook); }),
+        testing::Contains("admob.destroy_banner not implemented"));
+}
+
 }  // namespace
 }  // namespace nuffo
 
