@@ -139,7 +139,8 @@ private:
     std::vector<StatusRow> rows_{};
 };
 
-struct InitSpec {
+// How a network starts: the identifiers it waits for, what it traces, and the calls it makes once they are there.
+struct InitSteps {
     std::vector<Arg> needs{};
     bool guard_waits = false;   // `initialized` is set only once the identifiers are there
     bool log_waits = false;     // "init" is logged only once they are there
@@ -166,7 +167,7 @@ struct AdNetwork {
     std::string dump_label{};  // before each SDK record in the trace
     bool checks_name = true;   // news under another name or provider is ignored
 
-    InitSpec init{};
+    InitSteps init{};
     UnitOp load_interstitial{}, show_interstitial{}, load_video{}, show_video{};
     UnitOp load_rewarded_video{}, show_rewarded_video{}, is_rewarded_video_ready{};
     UnitOp load_banner{}, show_banner{}, hide_banner{}, destroy_banner{};
@@ -177,7 +178,7 @@ struct AdNetwork {
     bool destroys_banner_on_exit = false;
     bool clears_flag_on_rewarded_show = false;
     Statuses statuses = Statuses::standard();
-    PanelSpec panel{};
+    PanelLayout panel{};
 };
 
 // The nineteen networks.

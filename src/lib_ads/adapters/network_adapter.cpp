@@ -223,21 +223,21 @@ void NetworkAdapter::listen_to_sdk() {
 void NetworkAdapter::init(const AdInitParams& params) {
     trace("init");
     if (initialized_) return;
-    const InitSpec& spec = network_.init;
+    const InitSteps& steps = network_.init;
     const Ids ids{.pid = params.pid, .sid = params.sid, .tid = params.tid, .zones = params.sid_list};
-    const bool with_ids = has_ids(spec.needs, ids);
-    if (spec.guard_waits && !with_ids) {
-        if (!spec.log_waits) log_step("init");
+    const bool with_ids = has_ids(steps.needs, ids);
+    if (steps.guard_waits && !with_ids) {
+        if (!steps.log_waits) log_step("init");
         return;
     }
     initialized_ = true;
-    if (!spec.log_waits || with_ids) log_step("init");
+    if (!steps.log_waits || with_ids) log_step("init");
     if (with_ids && (plugin_ || bridge_)) {
-        for (const auto& [text, arg] : spec.says) trace(text + to_text(value(arg, ids)));
-        for (const Call& call : spec.calls) make(call, ids);
+        for (const auto& [text, arg] : steps.says) trace(text + to_text(value(arg, ids)));
+        for (const Call& call : steps.calls) make(call, ids);
     }
     after_init(params);
-    if ((!spec.listen_waits || with_ids) && (!spec.listen_needs_plugin || plugin_)) listen_to_sdk();
+    if ((!steps.listen_waits || with_ids) && (!steps.listen_needs_plugin || plugin_)) listen_to_sdk();
 }
 
 bool NetworkAdapter::ask(const Call& query, const std::vector<Arg>& needs, const Ids& ids) {
@@ -367,13 +367,13 @@ void NetworkAdapter::raise(Generic event, AdAction action, bool success, std::st
 
 Group& NetworkAdapter::test(Group& parent, Vec2 at) {
     trace("Generate test buttons");
-    const PanelSpec& spec = network_.panel;
+    const PanelLayout& layout = network_.panel;
     double widest = 150;
-    for (const PanelRow& row : spec.rows) widest = std::max(widest, row.width);
-    TestPanel panel(parent, at, spec.first, {.width = widest + 10});
+    for (const PanelRow& row : layout.rows) widest = std::max(widest, row.width);
+    TestPanel panel(parent, at, layout.first, {.width = widest + 10});
     const TestRecords records(context_, network_.provider);
-    if (spec.dumps_records) trace("test params: " + to_text(records.entry()));
-    for (const PanelRow& row : spec.rows) {
+    if (layout.dumps_records) trace("test params: " + to_text(records.entry()));
+    for (const PanelRow& row : layout.rows) {
         const bool shown = [&] {
             switch (row.shown) {
                 case PanelRow::Shown::always: return true;

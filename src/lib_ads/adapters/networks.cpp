@@ -105,15 +105,15 @@ PanelRow banner_button(std::string label, std::optional<std::string> size = {}, 
 }
 
 // The groups of buttons, one step more apart than the buttons of a group, unless a group's first says otherwise.
-PanelSpec panel(std::vector<Rows> groups, double first = 15, double between = 1) {
-    PanelSpec spec{.first = first};
+PanelLayout panel(std::vector<Rows> groups, double first = 15, double between = 1) {
+    PanelLayout layout{.first = first};
     for (std::size_t index = 0; index < groups.size(); ++index) {
         for (PanelRow& each : groups[index]) {
             if (&each == &groups[index].front() && index > 0 && each.gap == 0) each.gap = between;
-            spec.rows.push_back(std::move(each));
+            layout.rows.push_back(std::move(each));
         }
     }
-    return spec;
+    return layout;
 }
 
 Rows rewarded_buttons(std::string ready = "Rewarded Ready", std::string record = kR,
@@ -664,7 +664,7 @@ AdNetwork mytarget() {
 }
 
 // OneMobile and Smaato count themselves started only once a call brings the application id.
-InitSpec waiting_for_pid() {
+InitSteps waiting_for_pid() {
     return {.needs = {pid}, .guard_waits = true, .listen_waits = true, .calls = {plugin("init", {pid})}};
 }
 

@@ -104,7 +104,7 @@ struct PanelRow {
 };
 
 // A network's whole panel.
-struct PanelSpec {
+struct PanelLayout {
     double first = 15;  // where the first button stands below the top
     bool dumps_records = false;
     std::vector<PanelRow> rows{};
