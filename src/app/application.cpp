@@ -7,6 +7,7 @@
 #include "engine/scenes/scenes.h"
 #include "foundation/screen_setup.h"
 #include "foundation/shaders/shaders.h"
+#include "front/title/title_layout.h"
 #include "lib_ads/adapters/provider_adapter.h"
 #include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/mediated_adverts.h"
@@ -14,12 +15,6 @@
 
 namespace nuffo {
 namespace {
-
-// Where the title has its backdrop, and the strip along its bottom.
-constexpr Vec2 kTitleBackdropSize{704, 360};
-constexpr double kTitleBackdropTop = -50;
-constexpr Vec2 kTitleStripSize{704, 100};
-constexpr double kTitleStripAboveBottom = 35;
 
 std::string date_text(std::time_t time) {
     std::tm parts{};
@@ -45,9 +40,8 @@ Application::Application(Engine& engine, Settings settings) : Owner(engine), con
 void Application::show_launch_picture() {
     Group& launch = engine().stage().add_group();
     launch.to_back();
-    launch.add_picture("images/ui/splash_screen/bg.png", kTitleBackdropSize, {kContentCentre.x, kTitleBackdropTop},
-                       kTopCentre);
-    launch.add_picture("images/ui/splash_screen/cross_promo.png", kTitleStripSize,
+    launch.add_picture(kTitleBackdrop, kTitleBackdropSize, {kContentCentre.x, kTitleBackdropTop}, kTopCentre);
+    launch.add_picture(kTitleStrip, kTitleStripSize,
                        {kContentCentre.x, engine().screen().area.bottom - kTitleStripAboveBottom});
     launch_picture_ = launch;
     const auto until_shown = std::make_shared<Handle>();

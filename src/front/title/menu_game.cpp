@@ -9,6 +9,7 @@
 #include "engine/widgets/stock_button.h"
 #include "foundation/layout.h"
 #include "front/title/age_question.h"
+#include "front/title/title_layout.h"
 #include "front/title/title_picture.h"
 #include "platform/system_facts.h"
 
@@ -42,7 +43,7 @@ void MenuGame::start_consent() {
 }
 
 void MenuGame::add_crosspromo_strip() {
-    const Vec2 middle{kContentCentre.x, screen().bottom - 35};
+    const Vec2 middle{kContentCentre.x, screen().bottom - kTitleStripAboveBottom};
     if (!settings().hide_privacy_button) {
         Picture& privacy = crosspromo_.add_picture("images/ui/splash_screen/privacy_policy_unactive.png", {95, 35},
                                                    middle + Vec2{-179, -25}, kBottomCentre);
@@ -51,7 +52,7 @@ void MenuGame::add_crosspromo_strip() {
             if (touch.began() && touch_enabled_) show_parental_gate(*this, [this] { offer_privacy_policy(); });
         });
     }
-    crosspromo_.add_picture("images/ui/splash_screen/cross_promo.png", {704, 100}, middle);
+    crosspromo_.add_picture(kTitleStrip, kTitleStripSize, middle);
     crosspromo_.add_picture("images/ui/crosspromotion_bg_2.png", {107, 37}, middle);
     if (!settings().hide_crosspromo && settings().show_ads) context().services->add_more_games_button(crosspromo_);
 }

@@ -1,12 +1,12 @@
 #include "front/title/title_picture.h"
 
 #include "engine/particles/particles.h"
+#include "front/title/title_layout.h"
 
 namespace nuffo {
 namespace {
 
-constexpr Vec2 kSize{704, 360};
-constexpr Vec2 kTopLeftCorner{kContentCentre.x - kSize.x / 2, -50};
+constexpr Vec2 kTopLeftCorner{kContentCentre.x - kTitleBackdropSize.x / 2, kTitleBackdropTop};
 
 // Places in the picture.
 constexpr Vec2 kSign{352, 116};
@@ -42,7 +42,7 @@ ParticlePreset chimney_smoke(Group& layer) {
 }  // namespace
 
 TitlePicture::TitlePicture(Group& parent) : GameObject(parent, kTopLeftCorner) {
-    add_picture("images/ui/splash_screen/bg.png", kSize, {}, kTopLeft);
+    add_picture(kTitleBackdrop, kTitleBackdropSize, {}, kTopLeft);
     start_nuffo_interval_blinking();
     glow_lights();
     after(1500ms, [this] { start_smoke(); });
