@@ -183,7 +183,25 @@ TEST(InHouseServer, AnAdvertThatCouldNotBeClosedIsNeverShown) {
             }
         };
     };
+    // The sample template, with its close button closing by a control that names something in its place.
+    const auto closed_by_control = [](json control, json also = json::object()) {
+        return [control, also](LoopbackServer& server, const Path&, const std::string&) {
+            json items = json::parse(server.sample("/xp/template.json").body)["template"]["layout"]["items"];
+            items["close"].erase("touch_id");
+            items.update(also);
+            items["closer"] = control;
+            items["closer"].update({{"z", 7}, {"type", "control"}, {"touch_id", "close"}});
+            serve_layout(server, items);
+        };
+    };
     const Case cases[] = {
+        {"closed by a control on its layer", closed_by_control({{"object", "layers"}, {"object_id", "front"}}), true},
+        {"closed by a control on itself", closed_by_control({{"object", "items"}, {"object_id", 7}}), true},
+        {"closed by a control on a layer that is not there",
+         closed_by_control({{"object", "layers"}, {"object_id", "nowhere"}}), false},
+        {"closed by a control on a picture that is not there",
+         closed_by_control({{"object", "items"}, {"object_id", 8}}, {{"absent", {{"z", 6}, {"asset", "nowhere"}}}}),
+         false},
         {"pages served as pictures", serve_pictures({.body = "<html>", .content_type = "image/png"}), false},
         {"not modified, with no copy", serve_pictures({.status = 304, .content_type = "image/png"}), false},
         {"too large to draw",

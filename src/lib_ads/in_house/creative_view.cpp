@@ -22,6 +22,9 @@ constexpr auto kPersonIcon = "images/lib_ads/lib_ads_vemora/person_icon.png";
 constexpr Vec2 kPersonIconSize{11, 11};
 constexpr Color kRatingGrey{191 / 255.0, 191 / 255.0, 191 / 255.0, 1};
 
+// The layers that every view has, back to front, before those that its items name.
+constexpr std::string_view kStandardLayers[] = {"back", "main", "front"};
+
 // The fills that a template may ask for by name: those of the engine that need nothing but their numbers.
 constexpr std::string_view kTemplateEffects[] = {kGrayscaleEffect, kBlurEffect, kIrisEffect};
 
@@ -148,51 +151,84 @@ CreativeView* CreativeView::build(Group& parent, const Params& params) {
     return &parent.add<CreativeView>(params);
 }
 
-// Goes through the items as the view builds them, keeping only what a control can find.
+// What one item of a template comes to, decided before anything is built: the layer, and the group if any, that
+// an element goes into, or what a control adjusts; and whether it makes or finds anything at all.
+struct CreativeView::Step {
+    enum class Collection { layers, groups, items };
+    struct Target {
+        Collection in;
+        std::size_t place;  // from 0, in the order in which the walk met them
+    };
+
+    const Json& item;
+    std::string type;
+    std::size_t layer = 0;  // an element's
+    std::optional<std::size_t> group{};
+    std::optional<std::string> picture{};  // an image's cached file
+    std::optional<Target> target{};        // what a control adjusts
+    bool builds = false;
+};
+
+// The one walk through the items in drawing order, which both the view and `can_close` follow.
+std::vector<CreativeView::Step> CreativeView::walk(Engine& engine, const Params& params) {
+    using Collection = Step::Collection;
+    std::vector<std::string> layers(std::begin(kStandardLayers), std::end(kStandardLayers));
+    std::vector<std::string> groups;
+    const auto place_of = [](std::vector<std::string>& names, const std::string& name) {
+        auto found = std::ranges::find(names, name);
+        if (found == names.end()) found = names.insert(found, name);
+        return static_cast<std::size_t>(found - names.begin());
+    };
+    const auto found = [](const std::vector<std::string>& names, const Json& id) -> std::optional<std::size_t> {
+        const auto name = loose_text(id);
+        const auto at = name ? std::ranges::find(names, *name) : names.end();
+        if (at == names.end()) return std::nullopt;
+        return static_cast<std::size_t>(at - names.begin());
+    };
+    std::vector<Step> steps;
+    for (const Json* item : in_drawing_order(params.layout)) {
+        Step& step = steps.emplace_back(Step{.item = *item, .type = text_or(*item, "type", "image")});
+        if (step.type != "control") {
+            step.layer = place_of(layers, text_or(*item, "layer", "main"));
+            const Json& group = member(*item, "group");
+            if (group.is_string()) step.group = place_of(groups, group.get<std::string>());
+            if (step.type == "image") step.picture = picture_file(engine, params.record, *item, params.picture_folder);
+            step.builds = step.type == "rect" || step.type == "rating" || step.picture;
+            continue;
+        }
+        const std::string collection = text_or(*item, "object", "");
+        const Json& id = member(*item, "object_id");
+        if (collection == "layers") {
+            if (const auto at = found(layers, id)) step.target = {Collection::layers, *at};
+        } else if (collection == "groups") {
+            if (const auto at = found(groups, id)) step.target = {Collection::groups, *at};
+        } else if (collection == "items") {
+            // Only items before this control have been met; its own place is the last one.
+            const auto place = item_place(id, steps.size() - 1);
+            const Step* named = place ? &steps[*place - 1] : nullptr;
+            if (named && named->builds && named->type != "control") step.target = {Collection::items, *place - 1};
+        }
+        step.builds = step.target.has_value();
+    }
+    return steps;
+}
+
 bool CreativeView::can_close(Engine& engine, const Params& params) {
     if (!params.layout.is_object() || !member(params.record, "assets").is_object()) return false;
-    std::vector<std::string> layers{"back", "main", "front"};
-    std::vector<std::string> groups;
-    std::vector<bool> built;
-    const auto has = [](const std::vector<std::string>& names, const Json& id) {
-        const auto name = loose_text(id);
-        return name && std::ranges::find(names, *name) != names.end();
-    };
-    for (const Json* item : in_drawing_order(params.layout)) {
-        const std::string type = text_or(*item, "type", "image");
-        bool made = false;
-        if (type == "control") {
-            const std::string collection = text_or(*item, "object", "");
-            const Json& id = member(*item, "object_id");
-            const auto place = item_place(id, built.size());
-            made = collection == "layers"   ? has(layers, id)
-                   : collection == "groups" ? has(groups, id)
-                                            : collection == "items" && place && built[*place - 1];
-        } else {
-            const std::string in_layer = text_or(*item, "layer", "main");
-            if (std::ranges::find(layers, in_layer) == layers.end()) layers.push_back(in_layer);
-            if (member(*item, "group").is_string()) groups.push_back(member(*item, "group").get<std::string>());
-            made = type == "rect" || type == "rating" ||
-                   (type == "image" && picture_file(engine, params.record, *item, params.picture_folder));
-        }
-        if (made && closes(*item)) return true;
-        built.push_back(made && type != "control");
-    }
-    return false;
+    return std::ranges::any_of(walk(engine, params), [](const Step& step) { return step.builds && closes(step.item); });
 }
 
 CreativeView::CreativeView(Group& parent, const Params& params)
     : InGame(parent, params.screen + Vec2{2, 2}),
       record_(params.record),
-      picture_folder_(params.picture_folder),
       screen_(params.screen),
       action_url_(text_or(params.record, "url", "")),
       on_close_(params.on_close) {
-    for (const auto* name : {"back", "main", "front"}) layer(name);
+    for (std::size_t i = 0; i < std::size(kStandardLayers); ++i) layers_.push_back(&add_group());
     const Json& layout = params.layout;
     make_blocks(layout);
 
-    for (const Json* item : in_drawing_order(layout)) build_item(*item, layout);
+    for (const Step& step : walk(engine(), params)) build_item(step, layout);
 
     context().block_keys(*this);
     on_key("in-house advert", [this](const KeyEvent& key) {
@@ -237,41 +273,29 @@ void CreativeView::make_blocks(const Json& layout) {
     if (blocks_.empty()) add_block(-extent / 2, extent / 2);
 }
 
-Group& CreativeView::layer(const std::string& name) {
-    for (auto& [known, group] : layers_) {
-        if (known == name) return *group;
-    }
-    Group& made = add_group();
-    layers_.emplace_back(name, &made);
-    return made;
-}
-
-void CreativeView::build_item(const Json& item, const Json& layout) {
-    const std::string type = text_or(item, "type", "image");
+void CreativeView::build_item(const Step& step, const Json& layout) {
+    const Json& item = step.item;
+    const std::string& type = step.type;
     Node* element = nullptr;
-    Group* parent = nullptr;
     Node*& stored = items_.emplace_back();
-    const bool in_group = member(item, "group").is_string();
     if (type == "control") {
-        element = find_control(item);
+        element = found_by(step);
     } else {
-        Group& owner = layer(text_or(item, "layer", "main"));
-        owner.position = {number_or(item, "layer_x", 0), number_or(item, "layer_y", 0)};
-        parent = &owner;
-        if (in_group) {
-            const std::string name = member(item, "group").get<std::string>();
-            const auto found = std::ranges::find(groups_, name, &std::pair<std::string, Group*>::first);
-            Group& group = found != groups_.end() ? *found->second : owner.add_group();
-            if (found == groups_.end()) groups_.emplace_back(name, &group);
-            group.position = {number_or(item, "group_x", 0), number_or(item, "group_y", 0)};
-            parent = &group;
+        // A layer or group is made where the walk first meets its name.
+        if (step.layer == layers_.size()) layers_.push_back(&add_group());
+        Group* parent = layers_[step.layer];
+        parent->position = {number_or(item, "layer_x", 0), number_or(item, "layer_y", 0)};
+        if (step.group) {
+            if (*step.group == groups_.size()) groups_.push_back(&parent->add_group());
+            parent = groups_[*step.group];
+            parent->position = {number_or(item, "group_x", 0), number_or(item, "group_y", 0)};
         }
-        element = make_element(item, *parent);
+        element = make_element(step, *parent);
     }
     if (!element) return;
 
     const bool is_group = element->as_group() != nullptr;
-    const bool relative = text_or(item, "position", "fixed") == "relative" && !(in_group && type != "control");
+    const bool relative = text_or(item, "position", "fixed") == "relative" && !step.group;
     if (relative) {
         place_relative(*element, item, is_group || type == "rating" || is_set(member(item, "block_align")));
     } else {
@@ -292,32 +316,25 @@ void CreativeView::build_item(const Json& item, const Json& layout) {
     }
 }
 
-Node* CreativeView::make_element(const Json& item, Group& parent) {
-    const std::string type = text_or(item, "type", "image");
+Node* CreativeView::make_element(const Step& step, Group& parent) {
+    const Json& item = step.item;
+    const std::string& type = step.type;
     const Vec2 size{number_or(item, "w", screen_.x), number_or(item, "h", screen_.y)};
-    if (type == "image") {
-        const auto file = picture_file(engine(), record_, item, picture_folder_);
-        return file ? &parent.add_picture(*file, size) : nullptr;
-    }
+    if (type == "image") return step.picture ? &parent.add_picture(*step.picture, size) : nullptr;
     if (type == "rect") return &parent.add_rect(size, {}, color_of(member(item, "color"), kWhite));
     if (type == "rating") return &parent.add<RatingView>(item, record_);
     return nullptr;
 }
 
-Node* CreativeView::find_control(const Json& item) {
-    const std::string collection = text_or(item, "object", "");
-    const Json& id = member(item, "object_id");
-    const auto by_name = [&id](const auto& list) -> Node* {
-        const auto name = loose_text(id);
-        const auto found = name ? std::ranges::find(list, *name, &std::pair<std::string, Group*>::first) : list.end();
-        return found == list.end() ? nullptr : found->second;
-    };
-    if (collection == "layers") return by_name(layers_);
-    if (collection == "groups") return by_name(groups_);
-    if (collection != "items") return nullptr;
-    // Only items before this control have been built; its own place is the last one.
-    const auto place = item_place(id, items_.size() - 1);
-    return place ? items_[*place - 1] : nullptr;
+Node* CreativeView::found_by(const Step& control) const {
+    if (!control.target) return nullptr;
+    const std::size_t place = control.target->place;
+    switch (control.target->in) {
+        case Step::Collection::layers: return layers_[place];
+        case Step::Collection::groups: return groups_[place];
+        case Step::Collection::items: return items_[place];
+    }
+    return nullptr;
 }
 
 Rect CreativeView::view_bounds(const Node& node) const {

@@ -45,12 +45,13 @@ private:
     struct Block {
         std::optional<double> x_min, x_max, y_min, y_max;
     };
+    struct Step;
 
+    static std::vector<Step> walk(Engine& engine, const Params& params);
     void make_blocks(const Json& layout);
-    void build_item(const Json& item, const Json& layout);
-    Node* make_element(const Json& item, Group& parent);
-    Node* find_control(const Json& item);
-    Group& layer(const std::string& name);
+    void build_item(const Step& step, const Json& layout);
+    Node* make_element(const Step& step, Group& parent);
+    Node* found_by(const Step& control) const;
     void place_relative(Node& node, const Json& item, bool aligns_by_centre);
     void keep_inside(Node& node);
     void apply_fill(Drawable& drawable, const Json& item);
@@ -59,12 +60,11 @@ private:
     Rect view_bounds(const Node& node) const;
 
     Json record_;
-    Path picture_folder_;
     Vec2 screen_;
     std::string action_url_;
     std::function<void(bool)> on_close_;
-    std::vector<std::pair<std::string, Group*>> layers_;
-    std::vector<std::pair<std::string, Group*>> groups_;
+    std::vector<Group*> layers_;  // in the order in which the template names them
+    std::vector<Group*> groups_;
     std::vector<Node*> items_;  // by the item's place in the drawing order, counted from 1; null for a control
                                 // and for an item that built nothing
     std::vector<Block> blocks_;
