@@ -47,7 +47,8 @@ std::string fill_byte_jpeg(int side) {
 }
 
 std::string svg_behind_jpeg_start() {
-    return "\xff\xd8" + frame_header(16) +
+    // A frame header of 272 x 272 with no zero byte in it, for a reader that looks for the SVG as text.
+    return "\xff\xd8\xff\xc0\x01\x11\x08\x01\x10\x01\x10"
            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8000" height="8000">)"
            R"(<rect width="8000" height="8000" fill="#f00"/></svg>)";
 }

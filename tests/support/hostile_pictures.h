@@ -11,7 +11,7 @@ namespace nuffo {
 // A JPEG whose first marker follows a fill byte, as the standard allows, with a 257 x 257 frame header hidden in its
 // long first segment and a real frame of `side` pixels a side after it. Small, and decodable by any JPEG reader.
 std::string fill_byte_jpeg(int side);
-// A file that starts as a JPEG with a 16 x 16 frame and goes on as an SVG of 8000 pixels a side.
+// A file that starts as a JPEG with a 272 x 272 frame and goes on as an SVG of 8000 pixels a side.
 std::string svg_behind_jpeg_start();
 // Real pictures of `side` pixels a side, of many colours.
 std::string real_png(int side);
