@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "support/hostile_pictures.h"
@@ -157,21 +158,28 @@ TEST(Crosspromo, AnIconThatComesCutShortOrTooLargeToDrawIsNotKeptNorShown) {
     }
 }
 
-TEST(Crosspromo, AKeptIconThatCannotBeReadOrIsTooLargeIsFetchedAgain) {
+TEST(Crosspromo, AKeptIconThatCannotBeReadIsTooLargeOrIsAPipeIsFetchedAgain) {
     LoopbackServer server;
     auto list = nlohmann::json::parse(server.sample(kList).body);
     list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
-    for (const std::string& kept : {std::string("not a picture"), server.sample("/huge.png").body}) {
+    // Nothing stands for a named pipe, which no one will ever write to.
+    const std::optional<std::string> kept_icons[] = {"not a picture", server.sample("/huge.png").body, std::nullopt};
+    for (const auto& kept : kept_icons) {
         Game game(Session{}, server.options());
         const Path documents = game.engine().folders().documents;
         make_folder(documents);
         write_file(documents / "crosspromo_icon.json", list.dump());
-        write_file(documents / "promo_farm_icon-hd.png", kept);
+        const Path icon = documents / "promo_farm_icon-hd.png";
+        if (kept) {
+            write_file(icon, *kept);
+        } else {
+            ASSERT_EQ(::mkfifo(icon.c_str(), 0600), 0);
+        }
 
         enter_restaurant(game);
         EXPECT_TRUE(game.sees("promo_farm_icon.png"));
     }
-    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(2));
+    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(3));
 }
 
 TEST(Crosspromo, OnAnOrdinaryScreenAListThatCallsEveryPictureHdStillShowsThem) {
