@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
@@ -42,9 +43,21 @@ struct BitmapSize {
     int height;
 };
 
-// Reads a PNG or JPEG; empty when it cannot be read.
+// A picture decoded from a file's bytes, or why it could not be.
+struct DecodedPicture {
+    Bitmap bitmap;
+    std::string fault;  // empty when `bitmap` holds the picture
+};
+
+// The whole of a regular file; nothing for a pipe, device or folder, which is never waited on.
+std::optional<std::string> read_picture_file(const std::string& file);
+// Decodes a PNG or JPEG, the format fixed by its first bytes and read by its own library, which also reads the
+// header. Absurd sizes, a size other than `expected` when that is given, and a picture that does not decode whole to
+// the size of its header are refused.
+DecodedPicture decode_picture(std::string_view bytes, std::optional<BitmapSize> expected = {});
+// Reads a PNG or JPEG file; empty when it cannot be read.
 Bitmap load_bitmap(const std::string& file);
-// The size of a picture file, from its header. Absurd sizes count as unreadable.
+// The size of a picture file, from its header as its library reads it. Absurd sizes count as unreadable.
 std::optional<BitmapSize> measure_bitmap(const std::string& file);
 bool save_png(const Bitmap& bitmap, const std::string& file);
 
@@ -54,8 +67,8 @@ constexpr int kServerPictureSide = 2048;
 bool within_server_limits(BitmapSize size);
 // The size of a picture from a server, from its header; nothing when it is unreadable or beyond the limits.
 std::optional<BitmapSize> measure_server_picture(const std::string& file);
-// Reads a picture that came from a server, once its header shows that it is within the limits; empty when it is
-// not, or does not decode. A download counts only when this gives pixels.
-Bitmap load_server_picture(const std::string& file);
+// As `decode_picture`, within the limits of a picture from a server. A download counts only when this gives pixels.
+DecodedPicture decode_server_picture(std::string_view bytes, std::optional<BitmapSize> expected = {});
+DecodedPicture load_server_picture(const std::string& file);
 
 }  // namespace nuffo

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/display/texture.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
 #include "foundation/ui_effects.h"
 #include "platform/address.h"
-#include "platform/bitmap.h"
 #include "services/crosspromo_carousel.h"
 
 namespace nuffo {
@@ -191,12 +191,17 @@ void Crosspromo::download_images() {
                         }
                         // A damaged or oversized picture is not kept, so that the icon never shows what cannot be
                         // drawn.
-                        if (load_server_picture(target.string()).empty()) {
-                            remove_file(target);
-                            return log("Download_image_listener - unusable picture - download failed: " + address);
-                        }
-                        log("Download_image_listener - download successful: " + address);
-                        download_images();
+                        engine().textures().check_later(
+                            *this, target.string(), [this, address, target](const std::string& fault) {
+                                if (!fault.empty()) {
+                                    remove_file(target);
+                                    return log(fmt::format(
+                                        "Download_image_listener - unusable picture ({}) - download failed: {}", fault,
+                                        address));
+                                }
+                                log("Download_image_listener - download successful: " + address);
+                                download_images();
+                            });
                     });
             });
             return;

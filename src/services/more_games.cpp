@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/texture.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
 #include "platform/address.h"
-#include "platform/bitmap.h"
 #include "services/games_grid.h"
 #include "services/tap_button.h"
 
@@ -204,12 +204,15 @@ void MoreGames::download_icons() {
                 // Only a picture that came whole, and that the grid can draw, counts; anything else ends the walk, or
                 // it would ask again and again.
                 if (response.is_error || response.status != 200) return;
-                if (load_server_picture(target.string()).empty()) {
-                    remove_file(target);
-                    return log("Unusable picture: " + address);
-                }
-                log("Download success: " + address);
-                download_icons();
+                download_ = engine().textures().check_later(
+                    *this, target.string(), [this, address, target](const std::string& fault) {
+                        if (!fault.empty()) {
+                            remove_file(target);
+                            return log(fmt::format("Unusable picture ({}): {}", fault, address));
+                        }
+                        log("Download success: " + address);
+                        download_icons();
+                    });
             });
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "lib_ads/in_house/creative_view.h"
 #include "mediation.h"
+#include "support/hostile_pictures.h"
 
 namespace nuffo {
 namespace {
@@ -208,6 +209,10 @@ TEST(InHouseServer, AnAdvertThatCouldNotBeClosedIsNeverShown) {
          [&](LoopbackServer& server, const Path& cache, const std::string& suffix) {
              serve_pictures(server.sample("/huge.png"))(server, cache, suffix);
          },
+         false},
+        {"a fill byte before the first marker",
+         serve_pictures({.body = fill_byte_jpeg(8000), .content_type = "image/png"}), false},
+        {"an SVG behind a JPEG start", serve_pictures({.body = svg_behind_jpeg_start(), .content_type = "image/png"}),
          false},
         {"no close button",
          [](LoopbackServer& server, const Path&, const std::string&) {

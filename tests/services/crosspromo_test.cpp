@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
+#include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
 
@@ -155,21 +158,28 @@ TEST(Crosspromo, AnIconThatComesCutShortOrTooLargeToDrawIsNotKeptNorShown) {
     }
 }
 
-TEST(Crosspromo, AKeptIconThatCannotBeReadOrIsTooLargeIsFetchedAgain) {
+TEST(Crosspromo, AKeptIconThatCannotBeReadIsTooLargeOrIsAPipeIsFetchedAgain) {
     LoopbackServer server;
     auto list = nlohmann::json::parse(server.sample(kList).body);
     list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
-    for (const std::string& kept : {std::string("not a picture"), server.sample("/huge.png").body}) {
+    // Nothing stands for a named pipe, which no one will ever write to.
+    const std::optional<std::string> kept_icons[] = {"not a picture", server.sample("/huge.png").body, std::nullopt};
+    for (const auto& kept : kept_icons) {
         Game game(Session{}, server.options());
         const Path documents = game.engine().folders().documents;
         make_folder(documents);
         write_file(documents / "crosspromo_icon.json", list.dump());
-        write_file(documents / "promo_farm_icon-hd.png", kept);
+        const Path icon = documents / "promo_farm_icon-hd.png";
+        if (kept) {
+            write_file(icon, *kept);
+        } else {
+            ASSERT_EQ(::mkfifo(icon.c_str(), 0600), 0);
+        }
 
         enter_restaurant(game);
         EXPECT_TRUE(game.sees("promo_farm_icon.png"));
     }
-    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(2));
+    EXPECT_THAT(server.requests("/xp/promo_farm_icon-hd.png"), testing::SizeIs(3));
 }
 
 TEST(Crosspromo, OnAnOrdinaryScreenAListThatCallsEveryPictureHdStillShowsThem) {
@@ -225,6 +235,75 @@ TEST(Crosspromo, LeavesOutTheGamesThatTheNativeBridgeFindsInstalled) {
     EXPECT_THAT(game.names("sdk"), testing::Contains("vemora_lib.Packages"));
     EXPECT_FALSE(game.sees("promo_farm_icon.png"));
     EXPECT_TRUE(game.sees("promo_zoo_icon.png"));
+}
+
+}  // namespace
+}  // namespace nuffo
+
+namespace nuffo {
+namespace {
+
+// Every promotion picture, in both forms, served as `reply`.
+void serve_every_promo_picture(LoopbackServer& server, const Reply& reply) {
+    for (const char* game : {"farm", "zoo", "boats"}) {
+        for (const char* part : {"icon", "creative"}) {
+            for (const char* form : {"", "-hd"})
+                server.serve(fmt::format("/xp/promo_{}_{}{}.png", game, part, form), reply);
+        }
+    }
+}
+
+TEST(Crosspromo, PicturesThatHideTheirSizeOrFormatAreRefusedByTheirRealHeaderWithoutAStall) {
+    struct Case {
+        std::string name;
+        std::string body;
+        std::string traced;
+    };
+    const Case cases[] = {
+        {"a fill byte before the first marker", fill_byte_jpeg(8000), "8000 x 8000 is beyond 2048 a side"},
+        {"an SVG behind a JPEG start", svg_behind_jpeg_start(), "JPEG refused"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        LoopbackServer server;
+        serve_every_promo_picture(server, {.body = each.body, .content_type = "image/png"});
+        Game game(Session{}, server.options({.settings = {"print_debug=true"}}));
+        const TickWatch watch(game);
+        testing::internal::CaptureStderr();
+        enter_restaurant(game);
+        EXPECT_LT(watch.longest_tick(), 1s);
+        game.screenshot();
+        game.wait(100ms);
+        const std::string trace = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(game.sees("promo_farm_icon.png"));
+        EXPECT_THAT(list_files(game.engine().folders().documents),
+                    testing::Not(testing::Contains(testing::EndsWith(".png"))));
+        EXPECT_THAT(trace, testing::HasSubstr("unusable picture (" + each.traced));
+        EXPECT_LT(watch.most_texture_bytes(), std::size_t{100} << 20);
+    }
+}
+
+TEST(Crosspromo, RealPicturesOfTheLargestSizeAreStillDrawn) {
+    for (const std::string& creative : {real_png(kServerPictureSide), real_jpeg(kServerPictureSide)}) {
+        LoopbackServer server;
+        auto list = nlohmann::json::parse(server.sample(kList).body);
+        list["assets_data"] = nlohmann::json::array({list["assets_data"][0]});
+        server.serve(kList, Reply{.body = list.dump()});
+        for (const char* form : {"", "-hd"}) {
+            server.serve(fmt::format("/xp/promo_farm_creative{}.png", form),
+                         {.body = creative, .content_type = "image/png"});
+        }
+        Game game(Session{}, server.options());
+        const TickWatch watch(game);
+        enter_restaurant(game);
+        ASSERT_TRUE(game.sees("promo_farm_icon.png"));
+        game.tap("promo_farm_icon.png");
+        game.wait(500ms);
+        ASSERT_TRUE(game.sees("promo_farm_creative.png"));
+        game.screenshot();
+        game.wait(100ms);
+        EXPECT_GE(watch.most_texture_bytes(), std::size_t{4 * kServerPictureSide * kServerPictureSide});
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "services/services.h"
 #include "support/game.h"
+#include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 
 namespace nuffo {
@@ -100,21 +101,30 @@ TEST(MoreGames, AHostileListPlantsNothingAndOpensNothingOutsideTheWeb) {
 }
 
 TEST(MoreGames, IconsTooLargeToDrawAreRefusedBeforeTheyAreDecoded) {
-    // Five icons of 8192 pixels a side: 270 KB each to fetch, 1.3 GB once decoded.
+    // Five icons of 8192 pixels a side (270 KB each to fetch, 1.3 GB once decoded), or five of 8000 that hide their
+    // size or format from a reader that does not read them as their own library does.
     LoopbackServer server;
-    const Reply huge = server.sample("/huge.png");
-    for (const std::string name : {"bakery", "farm", "zoo", "boats", "picnic"}) {
-        server.serve("/new_icons/" + name + "-hd.png", huge);
+    const std::pair<std::string, Reply> cases[] = {
+        {"huge", server.sample("/huge.png")},
+        {"a fill byte before the first marker", {.body = fill_byte_jpeg(8000), .content_type = "image/png"}},
+        {"an SVG behind a JPEG start", {.body = svg_behind_jpeg_start(), .content_type = "image/png"}},
+    };
+    for (const auto& [name, reply] : cases) {
+        SCOPED_TRACE(name);
+        for (const std::string game : {"bakery", "farm", "zoo", "boats", "picnic"}) {
+            server.serve("/new_icons/" + game + "-hd.png", reply);
+        }
+        Game game(server.options());
+        const TickWatch watch(game);
+        open_grid(game);
+        game.wait(10s);
+        EXPECT_LT(watch.longest_tick(), 1s);
+        game.screenshot();
+        game.wait(100ms);
+        EXPECT_TRUE(game.sees("sample_bakery.png")) << "as when the icons could not be fetched";
+        EXPECT_FALSE(file_exists(documents(game) / "bakery-hd.png"));
+        EXPECT_LT(watch.most_texture_bytes(), std::size_t{100} << 20) << "in textures at any tick";
     }
-    Game game(server.options());
-    std::size_t most_held = 0;
-    game.after_tick = [&] { most_held = std::max(most_held, game.engine().census().texture_bytes); };
-    open_grid(game);
-    game.wait(10s);
-    game.screenshot();
-    EXPECT_TRUE(game.sees("sample_bakery.png")) << "as when the icons could not be fetched";
-    EXPECT_FALSE(file_exists(documents(game) / "bakery-hd.png"));
-    EXPECT_LT(most_held, std::size_t{100} << 20) << "in textures at any tick";
 }
 
 TEST(MoreGames, NewGamesCarryABadgeUntilTheGridHasShownThem) {

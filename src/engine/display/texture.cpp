@@ -100,8 +100,12 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
         return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
     }
     std::function<Bitmap()> make_pixels = [path = source->path] { return load_bitmap(path); };
-    // Any other file may also be rewritten or removed before it is first drawn.
-    if (!is_resource) make_pixels = [pixels = make_pixels()] { return pixels; };
+    // Any other file may also be rewritten or removed before it is first drawn: its bytes are read now, and decoded
+    // where it is drawn, as the size that was measured or not at all.
+    if (!is_resource) {
+        make_pixels = [bytes = std::make_shared<const std::string>(read_picture_file(source->path).value_or("")),
+                       size = source->size] { return decode_server_picture(*bytes, size).bitmap; };
+    }
     const auto texture = track(
         std::make_shared<Texture>(name, source->size.width, source->size.height, source->pixels_per_unit, make_pixels));
     if (is_resource) {
@@ -128,13 +132,27 @@ void Textures::save_png_later(Owner& owner, Bitmap pixels, const std::string& fi
                                                return save_png(pixels, file);
                                            }).share();
     writing_.push_back({file, saved});
+    when_ready(owner, "picture being saved", saved, std::move(done));
+}
+
+Handle Textures::check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done) {
+    std::shared_future<std::string> checked = std::async(std::launch::async, [file] {
+                                                  run_behind_others();
+                                                  return load_server_picture(file).fault;
+                                              }).share();
+    return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
+}
+
+template <class Result, class Done>
+Handle Textures::when_ready(Owner& owner, std::string_view label, std::shared_future<Result> result, Done done) {
     const auto waited_for_until = std::chrono::steady_clock::now() + patience_;
     const auto poll = std::make_shared<Handle>();
-    *poll = owner.each_tick("picture being saved", [saved, waited_for_until, poll, done = std::move(done)] {
-        if (saved.wait_until(waited_for_until) != std::future_status::ready) return;
+    *poll = owner.each_tick(label, [result, waited_for_until, poll, done = std::move(done)] {
+        if (result.wait_until(waited_for_until) != std::future_status::ready) return;
         poll->cancel();
-        done(saved.get());
+        done(result.get());
     });
+    return *poll;
 }
 
 std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextStyle& style) {

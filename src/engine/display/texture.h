@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/binding.h"
 #include "engine/core/geometry.h"
 #include "engine/display/text.h"
 #include "platform/bitmap.h"
@@ -78,6 +79,9 @@ public:
     // it, so that nothing sees it half written. `done` hears, on a later tick and through its owner, whether it
     // was written.
     void save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done);
+    // Reads a picture that came from a server on another thread, as `load` would draw it, and tells `done`, on a
+    // later tick and through its owner, why it cannot be drawn: an empty text when it can.
+    Handle check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done);
 
     void release_unused();
     // Every texture that is alive.
@@ -101,6 +105,9 @@ private:
     std::optional<Source> locate(std::string_view file) const;
     std::size_t outside_bytes() const;
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
+    // Polls the result each tick, through the owner, and hands it to `done` once it is ready.
+    template <class Result, class Done>
+    Handle when_ready(Owner& owner, std::string_view label, std::shared_future<Result> result, Done done);
 
     Engine& engine_;
     std::chrono::milliseconds patience_;

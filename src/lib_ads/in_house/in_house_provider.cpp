@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/texture.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
 #include "lib_ads/ad_events.h"
 #include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/in_house/creative_view.h"
 #include "lib_ads/lib_ads_utils.h"
-#include "platform/bitmap.h"
 #include "platform/cipher.h"
 #include "platform/text.h"
 
@@ -78,11 +78,12 @@ std::string InHouseProvider::encipher(std::string_view text) const {
 
 Path InHouseProvider::cache() const { return engine().folders().documents / kCacheFolder; }
 
-bool InHouseProvider::is_drawable(const std::string& picture) {
-    if (drawable_.contains(picture)) return true;
-    if (load_server_picture((cache() / picture).string()).empty()) return false;
-    drawable_.insert(picture);
-    return true;
+void InHouseProvider::check_picture(const std::string& picture, std::function<void(const std::string&)> done) {
+    download_request_ = engine().textures().check_later(
+        *this, (cache() / picture).string(), [this, picture, done = std::move(done)](const std::string& fault) {
+            if (fault.empty()) drawable_.insert(picture);
+            done(fault);
+        });
 }
 
 void InHouseProvider::log(std::string_view message) const { context_.log(kTag, message); }
@@ -241,8 +242,7 @@ void InHouseProvider::queue_pictures() {
         if (!last) return fail("Error: bad asset data" + loose_text(value).value_or(to_text(value)));
         const std::string address = *loose_text(value);
         const std::string file = with_suffix(*last, suffix_);
-        if (is_drawable(file)) continue;
-        remove_file(cache() / file);
+        if (drawable_.contains(file)) continue;
         queue.emplace_back(file, address.substr(0, address.size() - last->size()) + file);
     }
     download_queue_ = std::move(queue);
@@ -265,24 +265,35 @@ void InHouseProvider::download_next() {
     }
     const auto [file, url] = download_queue_.front();
     download_queue_.erase(download_queue_.begin());
+    if (!file_exists(cache() / file)) return fetch_picture(file, url);
+    check_picture(file, [this, file, url](const std::string& fault) {
+        if (!fault.empty()) return fetch_picture(file, url);
+        download_next();
+    });
+}
+
+void InHouseProvider::fetch_picture(const std::string& picture, const std::string& url) {
+    remove_file(cache() / picture);
     // The client stores the picture under a temporary name and renames it only when all of it has come and is a
     // picture, so a failed or cancelled download leaves nothing in the cache.
-    const HttpRequest request{
-        .address = context_.settings.network_mode + url, .download_to = cache() / file, .download_type = kPictureType};
+    const HttpRequest request{.address = context_.settings.network_mode + url,
+                              .download_to = cache() / picture,
+                              .download_type = kPictureType};
     download_request_ = engine().network().request(
-        *this, request, [this, url = request.address, file = file](const HttpResponse& response) {
+        *this, request, [this, url = request.address, picture](const HttpResponse& response) {
             if (response.is_error) return fail(response.body);
             if (!is_accepted(response)) return fail(fmt::format("asset status: {}", response.status), url);
             if (response.content_type != kPictureType) {
-                remove_file(cache() / file);
+                remove_file(cache() / picture);
                 return fail("asset content_type error: " + response.content_type, url);
             }
             // A 304 keeps the copy that was there; with none, there is nothing to show.
-            if (!is_drawable(file)) {
-                remove_file(cache() / file);
-                return fail(response.status == 304 ? "asset status: 304" : "asset decode error", url);
-            }
-            download_next();
+            check_picture(picture, [this, url, picture, status = response.status](const std::string& fault) {
+                if (fault.empty()) return download_next();
+                remove_file(cache() / picture);
+                log(fmt::format("picture refused ({}): {}", fault, url));
+                fail(status == 304 ? "asset status: 304" : "asset decode error", url, fault);
+            });
         });
 }
 

@@ -87,8 +87,10 @@ private:
     std::string encipher(std::string_view text) const;
     Path cache() const;
     // A picture counts as cached only when it can be drawn: a damaged file, or a web page that a network served in
-    // its place, is not one. Each is read once a run; only this provider writes to the cache.
-    bool is_drawable(const std::string& picture);
+    // its place, is not one. Each is read once a run, on another thread; only this provider writes to the cache.
+    // `done` hears why the picture cannot be drawn, or an empty text.
+    void check_picture(const std::string& picture, std::function<void(const std::string&)> done);
+    void fetch_picture(const std::string& picture, const std::string& url);
     void log(std::string_view message) const;
 
     Context& context_;
