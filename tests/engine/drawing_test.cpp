@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -262,24 +263,37 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20);
 }
 
-// Large pictures that come near together are read a few at a time, and every one of them reaches the device.
-TEST(ReadAhead, ManyLargePicturesNearTheViewAllReachTheDevice) {
-    TestEngine test({.width = 480, .height = 320});
+// Large pictures that come near together are read a few at a time, so that they are not all held twice at once,
+// decoded and on the device, and every one of them reaches the device.
+TEST(ReadAhead, ManyLargePicturesNearTheViewAreReadAFewAtATimeAndAllReachTheDevice) {
+    // Eight pictures of 4 MB, which read all at once would hold more than 50 MB beside the device.
+    constexpr std::size_t kMostHeldAhead = std::size_t{24} << 20;
+    TestEngine test({.width = 1280, .height = 720});
     Renderer& renderer = test.engine().renderer();
+    renderer.draw_unseen();
     std::vector<std::shared_ptr<Texture>> textures;
-    for (int number = 1; number <= 5; ++number) {
-        const std::string file = fmt::format("images/main_scene/bg/bg_{}.png", number);
-        test.stage().add_picture(file, {480, 320}, {700.0 + 20 * number, 160});  // just beside the view
-        textures.push_back(test.engine().textures().load(file));
+    for (const char* file : {"main_scene/bg/bg_1", "main_scene/bg/bg_2", "main_scene/bg/bg_3", "main_scene/bg/bg_4",
+                             "main_scene/bg/bg_5", "map/map1", "map/map2", "map/map3"}) {
+        const std::string picture = fmt::format("images/{}.png", file);
+        test.stage().add_picture(picture, {480, 320}, {900, 160});  // just beside the view
+        textures.push_back(test.engine().textures().load(picture));
     }
+    const auto held_beside_device = [&] {
+        const auto heap = mallinfo2();
+        return static_cast<std::ptrdiff_t>(heap.uordblks + heap.hblkhd - test.engine().census().texture_bytes);
+    };
+    const std::ptrdiff_t before = held_beside_device();
+    std::ptrdiff_t most = 0;
     const auto all_on_device = [&] {
         return std::ranges::all_of(textures, [&](const auto& texture) { return renderer.is_on_device(*texture); });
     };
     const auto frame = [&] {
         renderer.draw_unseen();
         renderer.warm_up();
+        most = std::max(most, held_beside_device() - before);
     };
     EXPECT_TRUE(repeat_until(frame, all_on_device));
+    EXPECT_LT(most, static_cast<std::ptrdiff_t>(kMostHeldAhead)) << "held beside the device";
 }
 
 TEST_F(Drawing, OnePictureIsOneDrawCallAndWhatIsOffScreenIsNone) {
