@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -117,6 +118,57 @@ TEST(Startup, OnlyTheFirstRemoteAnswerDecidesOnChristmas) {
     for (const char* xmas : {"1", "0"}) game.engine().events().emit(RemoteConfigEvent{.response = {{.xmas = xmas}}});
     EXPECT_TRUE(game.context().settings.christmas);
     EXPECT_EQ(game.saved().xmas_enabled, true);
+}
+
+// The first frame shows the title's backdrop, as a phone's launch screen does while the game starts, and the title
+// then fades in over it with its backdrop in the same place: no frame on the way moves the backdrop or lets the
+// ground show through, and once the title is up the launch picture is gone.
+TEST(Startup, TheFirstFrameIsTheTitlesBackdropAndTheTitleReplacesItWithoutAJump) {
+    // Parts of the frame, in shares of its size, where the title puts nothing of its own over its backdrop and
+    // strip. Where the strip lies over the backdrop, a title that is fading in shows a little of its backdrop
+    // through its strip, since each of its pictures fades on its own; those parts are compared once it is up.
+    struct Part {
+        double left, top, right, bottom;
+        bool while_fading;
+    };
+    constexpr Part kBackdropOnly[] = {
+        {0, 0, 0.1, 0.6, true}, {0.9, 0, 1, 0.4, true}, {0.1, 0.975, 1, 1, true}, {0.6, 0.8, 1, 1, false}};
+    Game game;
+    std::vector<std::string> pictures;
+    for (const Shown& shown : game.shown()) pictures.push_back(shown.name);
+    EXPECT_THAT(pictures, ElementsAre("images/ui/splash_screen/bg.png", "images/ui/splash_screen/cross_promo.png"));
+    const Bitmap first = game.screenshot();
+    const auto differs_from_first = [&](bool fading) {
+        const Bitmap frame = game.screenshot();
+        for (const Part& part : kBackdropOnly) {
+            if (fading && !part.while_fading) continue;
+            for (int y = static_cast<int>(part.top * frame.height); y < part.bottom * frame.height; ++y) {
+                for (int x = static_cast<int>(part.left * frame.width); x < part.right * frame.width; ++x) {
+                    const Pixel seen = frame.at(x, y), wanted = first.at(x, y);
+                    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+                    if (!near(seen.r, wanted.r) || !near(seen.g, wanted.g) || !near(seen.b, wanted.b)) {
+                        return fmt::format("{} for {} at {}, {} after {} ms", testing::PrintToString(seen),
+                                           testing::PrintToString(wanted), x, y, game.engine().now().count());
+                    }
+                }
+            }
+        }
+        return std::string();
+    };
+    const Scenes& scenes = game.engine().scenes();
+    int frames_fading = 0;
+    while (!scenes.current() || scenes.fading()) {
+        ASSERT_LT(game.engine().now(), 5s) << "the title never came";
+        game.wait(kTick);
+        frames_fading += scenes.fading();
+        ASSERT_EQ(differs_from_first(true), "");
+    }
+    EXPECT_GT(frames_fading, 2);
+    game.wait(kTick);
+    EXPECT_EQ(differs_from_first(false), "");
+    EXPECT_EQ(game.scene(), "scene_menu");
+    EXPECT_EQ(game.find_all("splash_screen/bg.png").size(), 1u);
+    EXPECT_EQ(game.find_all("splash_screen/cross_promo.png").size(), 1u);
 }
 
 TEST(Startup, TheSceneHearsOfSuspendAndResume) {
