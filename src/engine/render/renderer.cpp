@@ -57,11 +57,7 @@ void clear(Color color) {
 
 // Pictures are decoded on threads of their own, and the memory that a thread frees is kept for it to use again.
 // With a fixed size from which blocks are mapped on their own, large pictures go back to the system once freed.
-// With one pool for every thread, what a decoder has freed is there for the frames too, rather than held for it.
-void give_large_blocks_back() {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_ARENA_MAX, 1);
-}
+void give_large_blocks_back() { mallopt(M_MMAP_THRESHOLD, kLargeBlock); }
 
 Window& current(Window& window) {
     window.make_current();
