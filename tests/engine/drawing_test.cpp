@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <numeric>
 #include <thread>
 
 #include "engine/display/snapshot.h"
@@ -118,6 +119,32 @@ TEST_F(Drawing, ASavedSnapshotHasCleanTransparentEdges) {
         ASSERT_TRUE(pixel.a == 0 || pixel == (Pixel{255, 0, 0, pixel.a})) << pixel;
     }
     EXPECT_FALSE(snapshot.save("/no/such/folder/saved.png"));
+}
+
+TEST(SavedSnapshot, HasNoMorePixelsThanTheArtAndTheSameLookOnAnyScreen) {
+    std::vector<Bitmap> saved;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {4320, 2880}, {7680, 4320}}) {
+        SCOPED_TRACE(width);
+        TestEngine test{{.width = width, .height = height}};
+        auto& snapshot = test.stage().add<Snapshot>(Vec2{60, 60});
+        snapshot.add_rect({40, 40}, {-5, 0}, kRed).rotation = 20;
+        snapshot.add_circle(6, {20, 22}, kBlue.with_alpha(0.5));
+        const std::string file = test.engine().folders().temporary / "saved.png";
+        ASSERT_TRUE(snapshot.save(file));
+        saved.push_back(load_bitmap(file));
+        ASSERT_EQ(saved.back().width, 135) << "60 units at 2.25 pixels a unit";
+        EXPECT_EQ(saved.back().at(134, 0).a, 0);
+        EXPECT_THAT(saved.back().at(112, 117), IsAbout(Pixel{0, 0, 255, 128}));
+        // The edges of the square fade into nothing, with no dark rim.
+        for (const Pixel pixel : saved.back().pixels) {
+            ASSERT_TRUE(pixel.b > 0 || pixel.a == 0 || pixel == (Pixel{255, 0, 0, pixel.a})) << pixel;
+        }
+    }
+    const auto opacity = [](const Bitmap& picture) {
+        return std::accumulate(picture.pixels.begin(), picture.pixels.end(), 0.0,
+                               [](double sum, Pixel pixel) { return sum + pixel.a; });
+    };
+    for (const Bitmap& picture : saved) EXPECT_NEAR(opacity(picture) / opacity(saved[0]), 1, 0.01);
 }
 
 TEST_F(Drawing, ASnapshotSavedInTheBackgroundIsWholeWhenItIsRead) {
@@ -347,7 +374,8 @@ TEST_F(Drawing, PicturesFromOutsideTheResourcesAreHeldToAServersLimits) {
     };
     // Too long a side is refused whatever the rest of the picture.
     EXPECT_FALSE(textures.load(picture("edge.png", kServerPictureSide, 1))->missing());
-    EXPECT_TRUE(textures.load(picture("wide.png", kServerPictureSide + 1, 1))->missing());
+    const std::string wide = picture("wide.png", kServerPictureSide + 1, 1);
+    EXPECT_TRUE(textures.load(wide)->missing());
     EXPECT_TRUE(textures.load(picture("tall.png", 1, kServerPictureSide + 1))->missing());
 
     // Four of the largest fill the bound; a fifth waits until one of them has gone.
@@ -358,8 +386,19 @@ TEST_F(Drawing, PicturesFromOutsideTheResourcesAreHeldToAServersLimits) {
     EXPECT_TRUE(textures.load(largest)->missing());
     held.pop_back();
     EXPECT_FALSE(textures.load(largest)->missing());
+
+    // While the bound is full, a picture that the game saved of a 60-unit snapshot is shown; one larger than the game
+    // saves it is not what the game wrote, and waits like the rest.
+    held.push_back(textures.load(largest));
+    EXPECT_FALSE(textures.load_saved(picture("saved.png", 135, 135), {60, 60})->missing());
+    EXPECT_TRUE(textures.load_saved(picture("replaced.png", 135, 136), {60, 60})->missing());
+    EXPECT_TRUE(textures.load_saved(wide, {60, 60})->missing());
+    const std::string elsewhere = test_.engine().folders().documents / "saved.png";
+    std::filesystem::copy_file(picture("saved.png", 135, 135), elsewhere);
+    EXPECT_TRUE(textures.load_saved(elsewhere, {60, 60})->missing()) << "the game saves only into its temporary folder";
     EXPECT_THAT(test_.take_faults(),
-                testing::ElementsAre("missing: wide.png", "missing: tall.png", "missing: largest.png"));
+                testing::ElementsAre("missing: wide.png", "missing: tall.png", "missing: largest.png",
+                                     "missing: replaced.png", "missing: wide.png", "missing: saved.png"));
 }
 
 TEST(Display, SizesIgnoreTheOwnScaleAndBoundsIncludeHiddenChildren) {

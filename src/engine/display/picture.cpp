@@ -24,10 +24,13 @@ Effect& Drawable::multiply_with(std::string_view file, double strength) {
     return effect;
 }
 
-Picture::Picture(Group& parent, std::string_view file, Vec2 size, Vec2 at, Vec2 anchor) : Drawable(parent), size(size) {
+Picture::Picture(Group& parent, std::string_view file, Vec2 size, Vec2 at, Vec2 anchor)
+    : Picture(parent, parent.engine().textures().load(file), size, at, anchor) {}
+
+Picture::Picture(Group& parent, std::shared_ptr<Texture> texture, Vec2 size, Vec2 at, Vec2 anchor)
+    : Drawable(parent), size(size), texture_(std::move(texture)) {
     position = at;
     this->anchor = anchor;
-    set_file(file);
 }
 
 void Picture::set_file(std::string_view file) { texture_ = engine().textures().load(file); }

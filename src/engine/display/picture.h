@@ -33,6 +33,8 @@ protected:
 class Picture : public Drawable {
 public:
     Picture(Group& parent, std::string_view file, Vec2 size, Vec2 at = {}, Vec2 anchor = kCentre);
+    // The same with a picture that has been found already.
+    Picture(Group& parent, std::shared_ptr<Texture> texture, Vec2 size, Vec2 at = {}, Vec2 anchor = kCentre);
 
     Vec2 size;
     Quad corner_offsets{};  // moves the corners one by one

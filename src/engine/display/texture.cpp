@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/core/owner.h"
+#include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/render/gpu.h"
 #include "platform/background.h"
@@ -22,11 +23,15 @@ constexpr const char* font_file(Font font) {
     return "fonts/OpenSans-Regular.ttf";
 }
 
+bool is_inside(const Path& file, const Path& folder) {
+    const Path inside = file.lexically_relative(folder);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
 // A file in one of the game's own folders goes by its name there.
 std::string short_name(const Path& file, const Folders& folders) {
     for (const Path& folder : {folders.documents, folders.temporary}) {
-        const Path inside = file.lexically_relative(folder);
-        if (!inside.empty() && *inside.begin() != "..") return inside;
+        if (is_inside(file, folder)) return file.lexically_relative(folder);
     }
     return file;
 }
@@ -82,7 +87,14 @@ Bitmap Textures::read_pixels(std::string_view file) const {
     return source ? load_bitmap(source->path) : Bitmap{};
 }
 
-std::shared_ptr<Texture> Textures::load(std::string_view file) {
+std::shared_ptr<Texture> Textures::load(std::string_view file) { return load(file, std::nullopt); }
+
+std::shared_ptr<Texture> Textures::load_saved(std::string_view file, Vec2 size) {
+    if (!is_inside(file, engine_.folders().temporary)) return load(file);
+    return load(file, Snapshot::saved_size(size, Snapshot::kMostSavedPixelsPerUnit));
+}
+
+std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<BitmapSize> saved) {
     if (const auto known = resources_.find(file); known != resources_.end()) return known->second;
 
     const bool is_resource = Path(file).is_relative();
@@ -94,8 +106,11 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
     }
     // Any other file may have come from a server: it is measured before it is decoded, and all of them together
     // are held to a bound, so that no picture can take the game's memory or stall a frame while it is decoded.
+    // What the game saved itself is bounded by the size it is saved at.
     const std::size_t bytes = sizeof(Pixel) * source->size.width * source->size.height;
-    if (!is_resource && (!within_server_limits(source->size) || outside_bytes() + bytes > kOutsideBytes)) {
+    const bool is_outside =
+        !is_resource && !(saved && source->size.width <= saved->width && source->size.height <= saved->height);
+    if (is_outside && (!within_server_limits(source->size) || outside_bytes() + bytes > kOutsideBytes)) {
         engine_.report_missing(name);
         return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
     }
@@ -111,7 +126,7 @@ std::shared_ptr<Texture> Textures::load(std::string_view file) {
     if (is_resource) {
         texture->reload_ = std::move(make_pixels);
         resources_.emplace(name, texture);
-    } else {
+    } else if (is_outside) {
         std::erase_if(outside_, [](const auto& entry) { return entry.expired(); });
         outside_.push_back(texture);
     }
@@ -126,10 +141,11 @@ std::size_t Textures::outside_bytes() const {
     return bytes;
 }
 
-void Textures::save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done) {
+void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, const std::string& file,
+                              std::function<void(bool)> done) {
     const std::shared_future<bool> saved = std::async(std::launch::async, [pixels = std::move(pixels), file] {
                                                run_behind_others();
-                                               return save_png(pixels, file);
+                                               return save_png(pixels(), file);
                                            }).share();
     writing_.push_back({file, saved});
     when_ready(owner, "picture being saved", saved, std::move(done));

@@ -68,6 +68,10 @@ public:
     // A file outside the resources that is larger than a server's picture may be, or that would take the pictures
     // from outside past their bound, is refused as if it were not there.
     std::shared_ptr<Texture> load(std::string_view file);
+    // The same for a picture that the game saved itself into its temporary folder, from a snapshot of `size`: while
+    // it is no larger than such a snapshot is saved on any screen, it is held to no bound of pictures from outside.
+    // A larger one is not what the game wrote, and is held to them as any other.
+    std::shared_ptr<Texture> load_saved(std::string_view file, Vec2 size);
     // Whether `load` would find it.
     bool exists(std::string_view file) const;
     // The pixels of the picture that `load` would find; empty when there is none.
@@ -75,10 +79,11 @@ public:
     std::shared_ptr<Texture> set_text(const std::string& text, const TextStyle& style);
     // A texture for the renderer to draw into, at the screen's resolution.
     std::shared_ptr<Texture> make_target(Vec2 size);
-    // Writes the pixels as a PNG on another thread. Until that is done, whatever reads the file here waits for
-    // it, so that nothing sees it half written. `done` hears, on a later tick and through its owner, whether it
-    // was written.
-    void save_png_later(Owner& owner, Bitmap pixels, const std::string& file, std::function<void(bool)> done);
+    // Makes the pixels and writes them as a PNG, both on another thread. Until that is done, whatever reads the file
+    // here waits for it, so that nothing sees it half written. `done` hears, on a later tick and through its owner,
+    // whether it was written.
+    void save_png_later(Owner& owner, std::function<Bitmap()> pixels, const std::string& file,
+                        std::function<void(bool)> done);
     // Reads a picture that came from a server on another thread, as `load` would draw it, and tells `done`, on a
     // later tick and through its owner, why it cannot be drawn: an empty text when it can.
     Handle check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done);
@@ -102,6 +107,8 @@ private:
     // What the pictures from outside the game's resources may hold together.
     static constexpr std::size_t kOutsideBytes = std::size_t{64} << 20;
 
+    // `saved` is the largest that the file is when the game wrote it; nothing for any other file.
+    std::shared_ptr<Texture> load(std::string_view file, std::optional<BitmapSize> saved);
     std::optional<Source> locate(std::string_view file) const;
     std::size_t outside_bytes() const;
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);

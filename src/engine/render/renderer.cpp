@@ -128,9 +128,7 @@ Bitmap Renderer::capture() {
 
 Bitmap Renderer::capture(const Snapshot& snapshot) {
     begin();
-    Bitmap picture = read(on_gpu(&refresh(snapshot)));
-    picture.unpremultiply();
-    return picture;
+    return read(on_gpu(&refresh(snapshot)));
 }
 
 Color Renderer::sample(Vec2 point) {

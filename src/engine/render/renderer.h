@@ -26,7 +26,7 @@ public:
     // Draws a frame that nobody sees, and waits until it is done.
     void draw_unseen();
     Bitmap capture();
-    // With straight alpha.
+    // Premultiplied, as it is drawn.
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
     // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.

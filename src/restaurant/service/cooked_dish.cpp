@@ -23,10 +23,15 @@ bool was_decorated(Engine& engine, CharacterId guest) {
     return engine.textures().exists(decorated_file(engine, guest));
 }
 
+std::shared_ptr<Texture> picture_of(Engine& engine, CharacterId guest, OrderId order) {
+    return was_decorated(engine, guest) ? engine.textures().load_saved(decorated_file(engine, guest), kDecoratedSize)
+                                        : engine.textures().load(order.picture());
+}
+
 }  // namespace
 
 CookedDish::CookedDish(Group& parent, CharacterId guest, OrderId order, Vec2 at)
-    : Picture(parent, was_decorated(parent.engine(), guest) ? decorated_file(parent.engine(), guest) : order.picture(),
+    : Picture(parent, picture_of(parent.engine(), guest, order),
               was_decorated(parent.engine(), guest) ? kDecoratedSize : kPlainSize, at) {
     set_scale(is_decorated() ? kServedScale : kPlainScale);
 }
