@@ -21,20 +21,28 @@ Path dish_file(const ScratchFolder& folder, CharacterId guest) {
     return folder.path() / "temporary" / guest.dish_picture();
 }
 
-// Cooks a tea for `kCook` in a window of that size and sees it on the counter, which leaves the picture that the
-// bell wrote in `folder`.
-void cook_a_tea(const ScratchFolder& folder, WindowSize size) {
-    Game game(session_with_order(kTea, kCook), {.data = folder.path(), .width = size.width, .height = size.height});
+Options window(const ScratchFolder& folder, WindowSize size) {
+    return {.data = folder.path(), .width = size.width, .height = size.height};
+}
+
+// Cooks a tea for `kCook` and sees it on the counter, in the picture that the bell wrote.
+void cook_a_tea(Game& game) {
     enter_kitchen(game, Food::kTea);
     cook(game, kTea);
     skip_intro(game);
     scroll_to(game, kCounterViewX);
     game.wait(2800ms);
-    game.show(fmt::format("{}x{}-counter", size.width, size.height));
+    const Vec2 size = game.engine().screen().whole.size() * game.engine().screen().pixels_per_unit;
+    game.show(fmt::format("{}x{}-counter", std::lround(size.x), std::lround(size.y)));
     EXPECT_TRUE(game.sees(kCook.dish_picture()));
-    const auto written = measure_bitmap(dish_file(folder, kCook));
+    const auto written = measure_bitmap(game.engine().folders().temporary / kCook.dish_picture());
     ASSERT_TRUE(written);
     EXPECT_EQ(written->width, 563) << "250 units at the density of a 720-pixel screen, as the art around it";
+}
+
+void cook_a_tea(const ScratchFolder& folder, WindowSize size) {
+    Game game(session_with_order(kTea, kCook), window(folder, size));
+    cook_a_tea(game);
 }
 
 // A save in which guests 1 to 8 each have a tea waiting on the counter, with a copy of the picture in `folder`.
@@ -46,24 +54,27 @@ Session eight_waiting(const ScratchFolder& folder) {
     return saved_game({tea(1), tea(2), tea(3), tea(4), tea(5), tea(6), tea(7), tea(8)});
 }
 
-TEST(DishPictures, OneCookedOnALargeScreenIsDrawnOnTheCounter) {
+TEST(DishPictures, OneCookedOnALargeScreenIsDrawnOnTheCounterAndOnTheTable) {
     const ScratchFolder folder;
-    cook_a_tea(folder, {4320, 2880});
+    Game game(session_with_order(kTea, kCook), window(folder, {4320, 2880}));
+    cook_a_tea(game);
+    serve(game, kCook);
+    EXPECT_TRUE(seen_at(game, kCook, kCook.dish_picture()));
+    game.show("4320x2880-table");
 }
 
 // Eight finished dishes, each with the picture that the game wrote on that screen.
 class EightDishes : public testing::TestWithParam<WindowSize> {};
 
 TEST_P(EightDishes, AreAllDrawnOnTheCounterWithinTheBoundOfTheDevice) {
-    const auto [width, height] = GetParam();
     const ScratchFolder folder;
     cook_a_tea(folder, GetParam());
-    Game game(eight_waiting(folder), {.data = folder.path(), .width = width, .height = height});
+    Game game(eight_waiting(folder), window(folder, GetParam()));
     open_restaurant(game);
     scroll_to(game, kCounterViewX);
     game.wait(1s);
     game.screenshot();
-    game.show(fmt::format("{}x{}-eight", width, height));
+    game.show(fmt::format("{}x{}-eight", GetParam().width, GetParam().height));
     for (int number = 1; number <= 8; ++number) EXPECT_TRUE(game.sees(CharacterId{number}.dish_picture())) << number;
     EXPECT_LE(game.engine().textures().bytes(), kDeviceBound);
 }
