@@ -137,20 +137,29 @@ private:
     Json object_ = Json::object();
 };
 
-// Fills a record's fields from JSON, and leaves a field as it is where the JSON is missing or not valid.
+// Fills a record's fields from JSON, and leaves a field as it is where the JSON is missing or not valid. A null counts
+// as missing, as does an empty object for a free seat.
 class Reader {
 public:
+    // False when anything that the JSON holds was of the wrong kind or out of range, and so was left out.
     template <class Record>
-    static bool decode(const Json& json, Record& record, Range = {}) {
-        Reader reader(json);
-        fields(reader, record);
-        return reader.is_complete_;
+    static bool read_whole(const Json& json, Record& record) {
+        bool is_whole = true;
+        Reader reader(json, is_whole);
+        reader.decode(json, record, {});
+        return is_whole;
     }
 
-    void operator()(const char* key, auto& value, Range range = {}) { decode(member(object_, key), value, range); }
+    void operator()(const char* key, auto& value, Range range = {}) {
+        const Json& json = member(object_, key);
+        if (!decode(json, value, range) && !json.is_null()) is_whole_ = false;
+    }
 
     void required(const char* key, auto& value, Range range = {}) {
-        if (!decode(member(object_, key), value, range)) is_complete_ = false;
+        const Json& json = member(object_, key);
+        if (decode(json, value, range)) return;
+        is_complete_ = false;
+        if (!json.is_null()) is_whole_ = false;
     }
 
     void when(bool, const char* key, auto& value) {
@@ -159,7 +168,15 @@ public:
     }
 
 private:
-    explicit Reader(const Json& object) : object_(object) {}
+    Reader(const Json& object, bool& is_whole) : object_(object), is_whole_(is_whole) {}
+
+    template <class Record>
+    bool decode(const Json& json, Record& record, Range) {
+        if (!json.is_object() && !json.is_null()) is_whole_ = false;
+        Reader reader(json, is_whole_);
+        fields(reader, record);
+        return reader.is_complete_;
+    }
 
     template <class Number>
     requires std::is_arithmetic_v<Number>
@@ -191,37 +208,49 @@ private:
     }
 
     template <class T>
-    static bool decode(const Json& json, std::optional<T>& value, Range range) {
+    bool decode(const Json& json, std::optional<T>& value, Range range) {
         if (T decoded{}; decode(json, decoded, range)) value = std::move(decoded);
         return value.has_value();
     }
 
     template <class T>
-    static bool decode(const Json& json, std::vector<T>& list, Range range) {
+    bool decode(const Json& json, std::vector<T>& list, Range range) {
         if (!json.is_array()) return false;
         for (const auto& entry : json) {
-            if (T decoded{}; decode(entry, decoded, range)) list.push_back(std::move(decoded));
+            if (T decoded{}; decode(entry, decoded, range)) {
+                list.push_back(std::move(decoded));
+            } else {
+                is_whole_ = false;
+            }
         }
         return true;
     }
 
-    static bool decode(const Json& json, Seats& seats, Range range) {
+    bool decode(const Json& json, Seats& seats, Range range) {
         if (!json.is_array()) return false;
-        for (std::size_t i = 0; i < std::min(seats.size(), json.size()); ++i) decode(json[i], seats[i], range);
+        if (json.size() > seats.size()) is_whole_ = false;
+        for (std::size_t i = 0; i < std::min(seats.size(), json.size()); ++i) {
+            const bool is_free = json[i].is_null() || json[i] == Json::object();
+            if (!decode(json[i], seats[i], range) && !is_free) is_whole_ = false;
+        }
         return true;
     }
 
     const Json& object_;
+    bool& is_whole_;
     bool is_complete_ = true;
 };
 
 // Without tables the restaurant starts afresh, so nobody is waiting for an order; with any, the dining room is whole.
-void fit_tables(GameData& game) {
+// False when tables beyond the last were left out.
+bool fit_tables(GameData& game) {
     if (game.tables_array.empty()) {
         game.taken_orders_array.clear();
-    } else {
-        game.tables_array.resize(std::clamp<std::size_t>(game.tables_array.size(), kDiningTableCount, kTableCount));
+        return true;
     }
+    const std::size_t count = game.tables_array.size();
+    game.tables_array.resize(std::clamp<std::size_t>(count, kDiningTableCount, kTableCount));
+    return count <= kTableCount;
 }
 
 }  // namespace
@@ -237,19 +266,20 @@ std::string encode_session(const Session& session) {
     return to_text(Writer::encode(copy));
 }
 
-std::optional<Session> decode_session(std::string_view text) {
+std::optional<DecodedSession> decode_session(std::string_view text) {
     const auto json = parse_json(text);
     if (!json || !json->is_object()) return std::nullopt;
-    Session session;
-    Reader::decode(*json, session);
-    fit_tables(session.game_data);
-    return session;
+    DecodedSession decoded;
+    decoded.is_whole = Reader::read_whole(*json, decoded.session);
+    decoded.is_whole = fit_tables(decoded.session.game_data) && decoded.is_whole;
+    return decoded;
 }
 
 std::optional<Session> load_session(const Path& file) {
-    auto session = decode_session(read_file(file).value_or(""));
-    if (!session) move_aside(file);
-    return session;
+    auto decoded = decode_session(read_file(file).value_or(""));
+    if (!decoded || !decoded->is_whole) move_aside(file);
+    if (!decoded) return std::nullopt;
+    return std::move(decoded->session);
 }
 
 }  // namespace nuffo

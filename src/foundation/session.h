@@ -103,11 +103,20 @@ struct Session {
 
 std::string encode_session(const Session& session);
 
+// A save as read from its text.
+struct DecodedSession {
+    Session session;
+    // False when anything in the text was of the wrong kind or out of range, and so was left out. What is missing,
+    // as in a save from an older version, and numbers brought to the nearer end of their range, leave it whole.
+    bool is_whole = true;
+};
+
 // Keeps what is valid and defaults the rest, so that every id in the result is in range. Nothing when the text is
 // not a JSON object.
-std::optional<Session> decode_session(std::string_view text);
+std::optional<DecodedSession> decode_session(std::string_view text);
 
-// Nothing when there is no usable file. One that does not decode is moved aside, so that the next save spares it.
+// Nothing when there is no usable file. One that does not decode whole is moved aside, so that the next save spares
+// it; what of it is valid still loads.
 std::optional<Session> load_session(const Path& file);
 
 }  // namespace nuffo

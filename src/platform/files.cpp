@@ -45,8 +45,11 @@ bool write_all(int descriptor, std::string_view content) {
     return true;
 }
 
+// The file is made anew: whatever stood at its name, such as a link planted there, is removed and never written
+// through. The folders on the way are followed, as the player may have linked them on purpose.
 bool write_to_disk(const Path& file, std::string_view content) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(file.c_str());
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
     const bool flushed = write_all(descriptor, content) && ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && flushed;

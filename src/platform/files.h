@@ -26,7 +26,8 @@ bool file_exists(const Path& file);
 std::optional<std::string> read_file(const Path& file);
 
 // Replaces the file in one step, through a temporary name that is flushed to disk first, so that a crash leaves
-// either the old content or the new. A failure is logged and leaves the old file whole.
+// either the old content or the new. A failure is logged and leaves the old file whole. A link at either name is
+// replaced, never written through.
 bool write_file(const Path& file, std::string_view content);
 
 // Renames the file, or folder, to "NAME.damaged", or to "NAME.damaged-n" numbered after the newest of those, and

@@ -39,7 +39,7 @@ void delete_documents(const Context& context) {
 // counts as missing.
 std::optional<int> saved_level(const Json& saved) {
     if (!member(member(saved, "game_data"), "unlocked_levels").is_number()) return std::nullopt;
-    return decode_session(to_text(saved)).value().game_data.unlocked_levels - 1;
+    return decode_session(to_text(saved)).value().session.game_data.unlocked_levels - 1;
 }
 
 // A mark that is there but cannot be read, such as a folder of its name, would stay in the way of the new one, and

@@ -39,6 +39,44 @@ TEST(Startup, ASaveThatDoesNotDecodeIsKeptBesideTheNewOne) {
     EXPECT_EQ(game.saved().game_data.unlocked_levels, 1);
 }
 
+// Saves that read as JSON, each with one fault or none beside a valid field. One that does not load whole is kept
+// beside as an unreadable one is, and what of it is valid still loads. One that lacks fields, as an older version's
+// does, or holds nothing but what the game itself writes, stays where it is.
+TEST(Startup, ASaveThatDoesNotLoadWholeIsKeptBesideAndWhatIsValidStillLoads) {
+    struct Case {
+        const char* fields;
+        bool is_whole;
+    };
+    const Case cases[] = {
+        {R"("game_data": [1, 2])", false},
+        {R"("game_data": {"unlocked_levels": "7"})", false},
+        {R"("music": "no")", false},
+        {R"("first_run": 1e300)", false},
+        {R"("game_data": {"level_difficulty": 1e300, "decoration": {"wallpaper": 9}})", false},
+        {R"("game_data": {"tables_array": [{}, {"characters": [{}, {"animal_id": 99}]}]})", false},
+        {R"("game_data": {"tables_array": [{"characters": [{}, {}, {"animal_id": 3}]}]})", false},
+        {R"("game_data": {"tables_array": [{}], "taken_orders_array": [{"character_id": 1}]})", false},
+
+        {R"("game_data": {"tables_array": [{}, {}, {}, {}, {}, {}, {}, {}]})", false},
+        {R"("game_data": {"unlocked_levels": 7})", true},
+        {R"("game_data": {"taken_orders_array": [{"character_id": 1, "minigame_id": 11}]})", true},
+        {R"("game_data": {"unlocked_levels": 99, "tables_array": [{}, {}, {}, {}, {"characters": [null, {"animal_id": 3}]}]})",
+         true},
+        {R"("coppa": null, "later_field": [1], "game_data": {"decoration": {"wallpaper": null}})", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fields);
+        Game game;
+        const Path file = game.context().session_file();
+        const std::string text = std::string(R"({"sound": false, )") + each.fields + "}";
+        write_file(file, text);
+        game.start();
+        EXPECT_EQ(read_file(file.string() + ".damaged"), each.is_whole ? std::nullopt : std::optional(text));
+        EXPECT_FALSE(game.context().flags.show_tutorial);
+        EXPECT_FALSE(game.saved().sound);
+    }
+}
+
 TEST(Startup, LevelsAndProgressBeyondTheirEndsLoadAtTheEnds) {
     struct Case {
         int levels;

@@ -20,19 +20,23 @@ TEST(Session, AGameInProgressSurvivesTheFile) {
     game.taken_orders_array = {{.character_id = {14}, .minigame_id = {Food::kCakes, 5}, .remaining_time = -0.5}};
 
     const auto text = encode_session(session);
-    EXPECT_EQ(decode_session(text), session);
+    const auto decoded = decode_session(text).value();
+    EXPECT_EQ(decoded.session, session);
+    EXPECT_TRUE(decoded.is_whole);
     const auto seats = Json::parse(text)["game_data"]["tables_array"][6]["characters"];
     EXPECT_EQ(seats[0], Json::object());
     EXPECT_EQ(seats[1]["minigame_id"], 155);
 }
 
 TEST(Session, AWrongShapeKeepsWhatIsValid) {
-    auto session = decode_session(R"({"sound": false, "music": "no", "first_run": 1e300, "game_data": {
+    auto decoded = decode_session(R"({"sound": false, "music": "no", "first_run": 1e300, "game_data": {
         "unlocked_levels": 0, "current_progress": "half", "decoration": [],
         "tables_array": [7, {"table_decoration": 99, "characters": [{"animal_id": 9}, {"animal_id": 3, "hat_id": -1, "minigame_id": 160}, {}]}],
         "taken_orders_array": [{"character_id": 99, "minigame_id": 11}, {"character_id": 4, "minigame_id": 10}, null,
                                {"character_id": 4, "minigame_id": 82}]}})")
                        .value();
+    Session& session = decoded.session;
+    EXPECT_FALSE(decoded.is_whole);
     Session expected;
     expected.sound = false;
     expected.show_age_gate = false;
@@ -43,7 +47,7 @@ TEST(Session, AWrongShapeKeepsWhatIsValid) {
     EXPECT_TRUE(session.game_data.guest({4}));
     EXPECT_FALSE(session.game_data.guest({14}));
 
-    EXPECT_EQ(decode_session("{}")->game_data, GameData{});
+    EXPECT_EQ(decode_session("{}")->session.game_data, GameData{});
     EXPECT_FALSE(decode_session("[1]"));
 }
 

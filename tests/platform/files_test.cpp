@@ -8,6 +8,7 @@
 #include "platform/address.h"
 #include "platform/json.h"
 #include "support/game.h"
+#include "support/loopback_server.h"
 
 namespace nuffo {
 namespace {
@@ -40,6 +41,56 @@ TEST(Files, MovingAsideKeepsEarlierDamagedFiles) {
         EXPECT_TRUE(move_aside(folder.path() / "state"));
     }
     EXPECT_THAT(list_files(folder.path()), ElementsAre("state.damaged", "state.damaged-2"));
+}
+
+// Links left at the temporary names of the save and of a downloaded picture, pointing at files elsewhere.
+TEST(Files, ALinkPlantedAtATemporaryNameIsReplacedAndItsTargetKept) {
+    LoopbackServer server;
+    const ScratchFolder elsewhere;
+    Session earlier;
+    earlier.game_data.unlocked_levels = 5;
+    Game game(earlier, server.options());
+    const Path documents = game.engine().folders().documents;
+    const std::string drafts[] = {".session.dat.new", ".promo_farm_icon-hd.png.new"};
+    for (const std::string& draft : drafts) {
+        write_file(elsewhere.path() / draft, "kept");
+        std::filesystem::create_symlink(elsewhere.path() / draft, documents / draft);
+    }
+    game.enter("scene_main");
+    game.wait(7s);
+
+    for (const std::string& draft : drafts) {
+        EXPECT_EQ(read_file(elsewhere.path() / draft), "kept") << draft;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(documents / draft))) << draft;
+    }
+    for (const char* name : {"session.dat", "promo_farm_icon-hd.png"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(documents / name)) << name;
+    }
+    EXPECT_EQ(game.saved().game_data.unlocked_levels, 5);
+    EXPECT_TRUE(read_file(documents / "promo_farm_icon-hd.png") == server.sample("/xp/promo_farm_icon-hd.png").body);
+}
+
+// The documents folder, or the whole data folder, linked to another disk.
+TEST(Files, AFolderThatThePlayerLinkedStillSavesAndLoads) {
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "data folder" : "documents");
+        const ScratchFolder disk;
+        const ScratchFolder home;
+        const Path link = home.path() / (whole ? "data" : "documents");
+        std::filesystem::create_directory_symlink(disk.path(), link);
+        const Path data = whole ? link : home.path();
+        {
+            Game game({.data = data});
+            game.start();
+            game.context().session.game_data.unlocked_levels = 7;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_TRUE(file_exists(disk.path() / (whole ? "documents/session.dat" : "session.dat")));
+        Game again({.data = data});
+        again.start();
+        EXPECT_FALSE(again.context().flags.show_tutorial);
+        EXPECT_EQ(again.context().session.game_data.unlocked_levels, 7);
+    }
 }
 
 TEST(Files, AServerMayChooseOnlyPlainNames) {

@@ -27,6 +27,10 @@ void Harness::quit() {
     if (std::exchange(running_, false)) engine().shut_down();
 }
 
-Session Harness::saved() { return load_session(context().session_file()).value(); }
+Session Harness::saved() {
+    const auto decoded = decode_session(read_file(context().session_file()).value_or(""));
+    if (!decoded || !decoded->is_whole) throw std::runtime_error("The save does not decode whole");
+    return decoded->session;
+}
 
 }  // namespace nuffo

@@ -19,7 +19,7 @@ public:
     // As when the window closes.
     void quit();
 
-    // What the save file holds now; throws when it does not decode.
+    // What the save file holds now; throws when it does not decode whole.
     Session saved();
 
 private:
