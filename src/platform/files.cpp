@@ -108,6 +108,7 @@ bool move_aside(const Path& file) {
     while (fs::exists(fs::symlink_status(name(number), error)) && number < INT_MAX) ++number;
     fs::rename(file, name(number), error);
     if (error) return false;
+    fmt::print(stderr, "{} could not be used, and is kept as {}\n", file.string(), name(number).filename().string());
 
     // Files and empty folders go; a folder that holds anything stays.
     const auto stale = std::ssize(earlier) - (kKeptAside - 1);
