@@ -1,5 +1,7 @@
 #include "support/hostile_pictures.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -92,6 +94,10 @@ TickWatch::TickWatch(Driver& driver) {
         longest_ = std::max(longest_, now - std::exchange(last_, now));
         most_bytes_ = std::max(most_bytes_, driver.engine().census().texture_bytes);
     };
+}
+
+void TickWatch::print_figures() const {
+    fmt::print("longest tick {} ms, most texture bytes {}\n", longest_tick().count(), most_bytes_);
 }
 
 }  // namespace nuffo

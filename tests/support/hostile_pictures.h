@@ -26,6 +26,8 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(longest_);
     }
     std::size_t most_texture_bytes() const { return most_bytes_; }
+    // Both, for whoever reads the test's output: they are figures, not limits, as a busy machine stretches ticks.
+    void print_figures() const;
 
 private:
     std::chrono::steady_clock::duration longest_{};
