@@ -282,24 +282,23 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
                                [](const auto& one, const auto& other) { return one.first == other.first; }),
                    textures.end());
 
-    // Each is uploaded while the others are still being decoded. Those already on their way are waited for.
+    // Each is uploaded while the others are still being decoded. Those read ahead are taken once decoded; one still
+    // being read is read here too, since the thread reading it runs behind everything else and a busy machine may
+    // keep it waiting for long. Its own reading goes on, and is dropped when it ends.
     std::vector<std::future<PreparedPicture>> pictures(textures.size());
     std::vector<std::promise<PreparedPicture>> decoded(textures.size());
     std::vector<std::size_t> to_decode;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         if (!textures[i].first->make_pixels_) continue;
-        if (const auto warming =
-                std::ranges::find_if(warming_, [&](auto& one) { return one.is_for(textures[i].first); });
-            warming != warming_.end()) {
-            if (warming->decoded) {
-                decoded[i].set_value(std::move(*warming->decoded));
-                pictures[i] = decoded[i].get_future();
-            } else {
-                pictures[i] = std::move(warming->picture);
-            }
+        pictures[i] = decoded[i].get_future();
+        const auto warming = std::ranges::find_if(warming_, [&](auto& one) { return one.is_for(textures[i].first); });
+        if (warming != warming_.end() && !warming->decoded &&
+            warming->picture.wait_for(0ms) == std::future_status::ready)
+            warming->decoded = warming->picture.get();
+        if (warming != warming_.end() && warming->decoded) {
+            decoded[i].set_value(std::move(*warming->decoded));
             warming_.erase(warming);
         } else {
-            pictures[i] = decoded[i].get_future();
             to_decode.push_back(i);
         }
     }

@@ -30,7 +30,8 @@ public:
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
     // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
-    // Those that are ready go to the device; a frame that needs one still on its way waits for it.
+    // Those that are ready go to the device; a frame that needs one still on its way reads it itself, and so never
+    // waits for the threads that read ahead, which run behind everything else.
     void warm_up();
     // Starts on one picture at once.
     void warm_up(const std::shared_ptr<Texture>& texture);
