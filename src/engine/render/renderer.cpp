@@ -160,12 +160,33 @@ void Renderer::warm_up() {
         freed_since_trim_ |= done;
         return done;
     });
-    for (const auto& texture : engine_.textures().all()) {
-        if (!texture->make_pixels_ || is_far(*texture)) continue;
+    std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
+    std::erase_if(near, [&](const auto& texture) { return !texture->make_pixels_ || is_far(*texture); });
+    std::ranges::stable_sort(near, {}, [](const auto& texture) { return texture->distance_; });
+    for (const auto& texture : near) {
         if (warming_.size() >= kMostWarming || !has_room_ahead()) return;
         warm_up(texture);
     }
     if (warming_.empty()) trim_later();
+}
+
+void Renderer::expect_move(const Node& layer, Vec2 position) {
+    move_ = Move{layer, position};
+    sweep();
+}
+
+void Renderer::add_way_ahead(Nearby& nearby) {
+    const Node* layer = move_ ? move_->layer.get() : nullptr;
+    if (!layer || !layer->parent() || distance(layer->position, move_->position) < 1) {
+        move_.reset();
+        return;
+    }
+    // What the screen around the view will show of the layer once it is there, where it stands now.
+    const Transform there =
+        layer->parent()->screen_transform() * Transform::of(move_->position, layer->rotation, layer->scale);
+    const Screen& screen = engine_.screen();
+    const Rect around = screen.whole.grown(screen.whole.size());
+    nearby.also_near(*layer, around.united((layer->screen_transform() * there.inverse()).bounds_of(around)));
 }
 
 // What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
@@ -182,18 +203,19 @@ void Renderer::trim_later() {
 void Renderer::sweep() {
     const Screen& screen = engine_.screen();
     Nearby nearby(screen.whole.grown(screen.whole.size()), screen.pixels_per_unit);
+    add_way_ahead(nearby);
     nearby.add(engine_.stage());
     ++sweeps_;
     made_by_sweep_ = engine_.textures().made();
     for (const Texture* texture : nearby.far) const_cast<Texture*>(texture)->far_in_sweep_ = sweeps_;
-    for (const Texture* texture : nearby.near) const_cast<Texture*>(texture)->near_in_frame_ = frames_warmed_;
+    for (const auto [texture, distance] : nearby.near) {
+        auto& near = *const_cast<Texture*>(texture);
+        near.distance_ = near.near_in_frame_ == frames_warmed_ ? std::min(near.distance_, distance) : distance;
+        near.near_in_frame_ = frames_warmed_;
+    }
     std::vector<Texture*> far;
     for (const auto& texture : engine_.textures().all()) {
-        if (texture->near_in_frame_ == frames_warmed_) {
-            if (texture->make_pixels_ && has_room_ahead()) warm_up(texture);
-        } else if (is_far(*texture)) {
-            far.push_back(texture.get());
-        }
+        if (is_far(*texture)) far.push_back(texture.get());
     }
     std::ranges::sort(far, {}, [](const Texture* texture) { return texture->near_in_frame_; });
     std::size_t bytes = engine_.textures().bytes();
@@ -239,8 +261,8 @@ void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
         return;
     const bool halve = texture->smoothed_ ||
                        texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
-    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve] {
-                            run_behind_others();
+    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve, behind = !move_] {
+                            if (behind) run_behind_others();
                             return PreparedPicture(make(), halve);
                         })});
 }

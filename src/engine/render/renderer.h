@@ -5,12 +5,15 @@
 #include <optional>
 
 #include "engine/core/color.h"
+#include "engine/core/weak.h"
 #include "engine/display/texture.h"
 #include "engine/render/draw_list.h"
 
 namespace nuffo {
 
 class Engine;
+class Nearby;
+class Node;
 class Snapshot;
 class Window;
 
@@ -35,6 +38,10 @@ public:
     void warm_up();
     // Starts on one picture at once.
     void warm_up(const std::shared_ptr<Texture>& texture);
+    // The layer is on its way to `position`, in its parent's units, as after a fling. Until it gets there, what it
+    // brings near on the way is read ahead, nearest first, and at the frames' own priority, since the view will need
+    // it before long. Another call, or the layer's end, ends that.
+    void expect_move(const Node& layer, Vec2 position);
     // Whether a picture is ready to be drawn, with nothing left to read or send.
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
 
@@ -64,9 +71,16 @@ private:
         int rows_sent = 0;
     };
 
+    struct Move {
+        Weak<const Node> layer;
+        Vec2 position;
+    };
+
     // Finds which pictures are near the view: those far from it for a while leave the device, and those that
     // come near again are read ahead.
     void sweep();
+    // Counts what the layer that is on its way will bring near, until it is there.
+    void add_way_ahead(Nearby& nearby);
     bool is_far(const Texture& texture) const;
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
@@ -100,6 +114,7 @@ private:
     GpuTexture white_;
     std::unique_ptr<GpuTexture> unseen_screen_;
     std::vector<Warming> warming_;
+    std::optional<Move> move_;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;
     int frames_warmed_ = 0;
