@@ -24,16 +24,6 @@ MATCHER_P(IsAbout, wanted, "") {
     return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
 }
 
-// Pictures are read ahead on a thread that runs behind all others, which a busy machine may keep waiting for long:
-// `step` is repeated until `done` holds, for as long as that may take.
-bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !done(); std::this_thread::sleep_for(1ms)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        step();
-    }
-    return true;
-}
-
 // One pixel to the unit, on a black ground.
 class Drawing : public testing::Test {
 protected:

@@ -30,7 +30,8 @@ void Nearby::sort(const Texture* texture, const Quad& corners, bool in_layer) {
     if (!texture) return;
     Rect bounds = Rect::nothing();
     for (const Vec2 corner : corners) bounds = bounds.united(Rect::at(corner, {}));
-    if (bounds.overlaps(near_) || (in_layer && bounds.overlaps(layer_region_))) {
+    const auto overlaps = [&](const Rect& region) { return bounds.overlaps(region); };
+    if (in_layer ? std::ranges::any_of(on_the_way_, overlaps) : overlaps(near_)) {
         const Vec2 middle = near_.centre();
         const Vec2 nearest{std::clamp(middle.x, bounds.left, bounds.right),
                            std::clamp(middle.y, bounds.top, bounds.bottom)};

@@ -19,10 +19,10 @@ public:
 
     Nearby(const Rect& near, double pixels_per_unit) : near_(near), pixels_per_unit_(pixels_per_unit) {}
 
-    // What lies below `layer` is also near in `region`, as where a moving layer is going.
-    void also_near(const Node& layer, const Rect& region) {
+    // What lies below `layer` is near in these regions instead, as on the way of a moving layer.
+    void near_on_the_way(const Node& layer, std::vector<Rect> regions) {
         layer_ = &layer;
-        layer_region_ = region;
+        on_the_way_ = std::move(regions);
     }
     void add(const Node& node) { add(node, {}, false); }
 
@@ -41,7 +41,7 @@ private:
     Rect near_;
     double pixels_per_unit_;
     const Node* layer_ = nullptr;
-    Rect layer_region_ = Rect::nothing();
+    std::vector<Rect> on_the_way_;
     Transform transform_;
     bool in_layer_ = false;  // of the node that is drawing
 };

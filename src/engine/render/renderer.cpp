@@ -23,6 +23,8 @@ constexpr int kBytesAFrame = 1 << 20;
 // Pictures read ahead wait to be sent a megabyte a frame; beyond a few frames' worth, more are read only as those
 // go, so that not all that comes near is held twice at once.
 constexpr std::size_t kMostBytesAhead = 4 << 20;
+// While the view is on its way, it will soon need what is read, and more may wait.
+constexpr std::size_t kMostBytesOnTheWay = 16 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
@@ -34,6 +36,8 @@ constexpr int kFramesKeptFar = 45;
 constexpr std::size_t kMostBytesKept = 32 << 20;
 // Smaller ones are not worth reading again.
 constexpr int kLeastBytesSentOff = 64 << 10;
+// How far ahead of the view, on a way whose end is known, pictures are read as near.
+constexpr double kScreensOnTheWay = 2;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -164,7 +168,9 @@ void Renderer::warm_up() {
     std::erase_if(near, [&](const auto& texture) { return !texture->make_pixels_ || is_far(*texture); });
     std::ranges::stable_sort(near, {}, [](const auto& texture) { return texture->distance_; });
     for (const auto& texture : near) {
-        if (warming_.size() >= kMostWarming || !has_room_ahead()) return;
+        // On the way, those read behind everything else may not be read for long, and leave room for others.
+        const auto counts = [&](const Warming& one) { return !(move_ && one.behind); };
+        if (std::ranges::count_if(warming_, counts) >= static_cast<long>(kMostWarming) || !has_room_ahead()) return;
         warm_up(texture);
     }
     if (warming_.empty()) trim_later();
@@ -181,12 +187,14 @@ void Renderer::add_way_ahead(Nearby& nearby) {
         move_.reset();
         return;
     }
-    // What the screen around the view will show of the layer once it is there, where it stands now.
+    // Of the layer, what the screen will show once it is there, in the screen's place now; and what it shows on the
+    // way, up to a few screens on. Behind the view there is nothing it will need.
     const Transform there =
         layer->parent()->screen_transform() * Transform::of(move_->position, layer->rotation, layer->scale);
-    const Screen& screen = engine_.screen();
-    const Rect around = screen.whole.grown(screen.whole.size());
-    nearby.also_near(*layer, around.united((layer->screen_transform() * there.inverse()).bounds_of(around)));
+    const Rect& view = engine_.screen().whole;
+    const Rect end = (layer->screen_transform() * there.inverse()).bounds_of(view);
+    const Rect way = view.united(end).intersected(view.grown(view.size() * kScreensOnTheWay));
+    nearby.near_on_the_way(*layer, {way, end});
 }
 
 // What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
@@ -232,7 +240,7 @@ bool Renderer::has_room_ahead() const {
         if (const auto texture = warming.texture.lock())
             bytes += sizeof(Pixel) * static_cast<std::size_t>(texture->width * texture->height);
     }
-    return bytes < kMostBytesAhead;
+    return bytes < (move_ ? kMostBytesOnTheWay : kMostBytesAhead);
 }
 
 // What is nowhere near the view, and is not also near it.
@@ -257,14 +265,21 @@ void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
         return warming.texture.expired() &&
                (warming.decoded || warming.picture.wait_for(0ms) == std::future_status::ready);
     });
-    if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
+    // On the way, one that is being read only behind everything else is read again at the frames' own priority.
+    if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](const Warming& one) {
+            return one.is_for(texture.get()) && !(move_ && one.behind);
+        }))
         return;
     const bool halve = texture->smoothed_ ||
                        texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
-    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve, behind = !move_] {
-                            if (behind) run_behind_others();
-                            return PreparedPicture(make(), halve);
-                        })});
+    const bool behind = !move_;
+    warming_.push_back({texture,
+                        std::async(std::launch::async,
+                                   [make = texture->make_pixels_, halve, behind] {
+                                       if (behind) run_behind_others();
+                                       return PreparedPicture(make(), halve);
+                                   }),
+                        behind});
 }
 
 bool Renderer::send_band(Texture& texture, Warming& warming, int& budget) {
@@ -313,11 +328,12 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
     for (std::size_t i = 0; i < textures.size(); ++i) {
         if (!textures[i].first->make_pixels_) continue;
         pictures[i] = decoded[i].get_future();
-        const auto warming = std::ranges::find_if(warming_, [&](auto& one) { return one.is_for(textures[i].first); });
-        if (warming != warming_.end() && !warming->decoded &&
-            warming->picture.wait_for(0ms) == std::future_status::ready)
-            warming->decoded = warming->picture.get();
-        if (warming != warming_.end() && warming->decoded) {
+        const auto warming = std::ranges::find_if(warming_, [&](Warming& one) {
+            if (!one.is_for(textures[i].first)) return false;
+            if (!one.decoded && one.picture.wait_for(0ms) == std::future_status::ready) one.decoded = one.picture.get();
+            return one.decoded.has_value();
+        });
+        if (warming != warming_.end()) {
             decoded[i].set_value(std::move(*warming->decoded));
             warming_.erase(warming);
         } else {

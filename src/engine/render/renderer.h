@@ -66,6 +66,7 @@ private:
 
         std::weak_ptr<Texture> texture;
         std::future<PreparedPicture> picture;
+        bool behind;  // on a thread that runs behind everything else
         std::optional<PreparedPicture> decoded{};
         std::unique_ptr<GpuTexture> sent{};
         int rows_sent = 0;
@@ -79,7 +80,7 @@ private:
     // Finds which pictures are near the view: those far from it for a while leave the device, and those that
     // come near again are read ahead.
     void sweep();
-    // Counts what the layer that is on its way will bring near, until it is there.
+    // Counts what the layer that is on its way will show near on the way and at its end, until it is there.
     void add_way_ahead(Nearby& nearby);
     bool is_far(const Texture& texture) const;
     // Whether more may be read ahead now.
