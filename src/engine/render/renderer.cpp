@@ -171,7 +171,7 @@ void Renderer::warm_up() {
         // On the way, those read behind everything else may not be read for long, and leave room for others.
         const auto counts = [&](const Warming& one) { return !(move_ && one.behind); };
         if (std::ranges::count_if(warming_, counts) >= static_cast<long>(kMostWarming) || !has_room_ahead()) return;
-        warm_up(texture);
+        read_ahead(texture, !move_);
     }
     if (warming_.empty()) trim_later();
 }
@@ -259,20 +259,19 @@ bool Renderer::send_off(Texture& texture) {
     return true;
 }
 
-void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
+void Renderer::read_ahead(const std::shared_ptr<Texture>& texture, bool behind) {
     // Between frames the others are swept as they finish; without frames, pictures that ended go here.
     std::erase_if(warming_, [](const Warming& warming) {
         return warming.texture.expired() &&
                (warming.decoded || warming.picture.wait_for(0ms) == std::future_status::ready);
     });
-    // On the way, one that is being read only behind everything else is read again at the frames' own priority.
+    // One that is being read only behind everything else is read again when it is wanted at the frames' priority.
     if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](const Warming& one) {
-            return one.is_for(texture.get()) && !(move_ && one.behind);
+            return one.is_for(texture.get()) && (behind || !one.behind);
         }))
         return;
     const bool halve = texture->smoothed_ ||
                        texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
-    const bool behind = !move_;
     warming_.push_back({texture,
                         std::async(std::launch::async,
                                    [make = texture->make_pixels_, halve, behind] {
@@ -319,9 +318,9 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
                                [](const auto& one, const auto& other) { return one.first == other.first; }),
                    textures.end());
 
-    // Each is uploaded while the others are still being decoded. Those read ahead are taken once decoded; one still
-    // being read is read here too, since the thread reading it runs behind everything else and a busy machine may
-    // keep it waiting for long. Its own reading goes on, and is dropped when it ends.
+    // Each is uploaded while the others are still being decoded. Those read ahead are taken once decoded, and those
+    // being read at the frames' own priority are waited for. One being read only behind everything else is read
+    // here too, since a busy machine may keep that thread waiting for long; its reading goes on, and is dropped.
     std::vector<std::future<PreparedPicture>> pictures(textures.size());
     std::vector<std::promise<PreparedPicture>> decoded(textures.size());
     std::vector<std::size_t> to_decode;
@@ -333,9 +332,15 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
             if (!one.decoded && one.picture.wait_for(0ms) == std::future_status::ready) one.decoded = one.picture.get();
             return one.decoded.has_value();
         });
+        const auto beside = std::ranges::find_if(
+            warming_, [&](const Warming& one) { return one.is_for(textures[i].first) && !one.behind; });
         if (warming != warming_.end()) {
             decoded[i].set_value(std::move(*warming->decoded));
             warming_.erase(warming);
+        } else if (beside != warming_.end()) {
+            // Read at the frames' own priority, it is not kept waiting by them.
+            pictures[i] = std::move(beside->picture);
+            warming_.erase(beside);
         } else {
             to_decode.push_back(i);
         }

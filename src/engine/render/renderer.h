@@ -36,8 +36,11 @@ public:
     // Those that are ready go to the device; a frame that needs one still on its way reads it itself, and so never
     // waits for the threads that read ahead, which run behind everything else.
     void warm_up();
-    // Starts on one picture at once.
-    void warm_up(const std::shared_ptr<Texture>& texture);
+    // Starts on one picture at once, behind everything else.
+    void warm_up(const std::shared_ptr<Texture>& texture) { read_ahead(texture, true); }
+    // The same for a picture that the next scene shows at once: it is read at the frames' own priority, and a frame
+    // that needs it before it is read waits for it.
+    void read_soon(const std::shared_ptr<Texture>& texture) { read_ahead(texture, false); }
     // The layer is on its way to `position`, in its parent's units, as after a fling. Until it gets there, what it
     // brings near on the way is read ahead, nearest first, and at the frames' own priority, since the view will need
     // it before long. Another call, or the layer's end, ends that.
@@ -83,6 +86,7 @@ private:
     // Counts what the layer that is on its way will show near on the way and at its end, until it is there.
     void add_way_ahead(Nearby& nearby);
     bool is_far(const Texture& texture) const;
+    void read_ahead(const std::shared_ptr<Texture>& texture, bool behind);
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
     // Whether it left.
