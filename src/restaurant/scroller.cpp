@@ -1,5 +1,7 @@
 #include "restaurant/scroller.h"
 
+#include "engine/render/renderer.h"
+
 #include "restaurant/hub.h"
 #include "restaurant/hud.h"
 #include "restaurant/places.h"
@@ -26,7 +28,13 @@ double Scroller::clamped(double offset) const { return std::clamp(offset, screen
 
 Tween Scroller::slide_to(double world_x, Millis time, Ease ease) {
     cancel_transition(kSlide);
-    return animate(strip_, kSlide).to({.x = offset_for(world_x)}, time, ease);
+    return glide(kSlide, offset_for(world_x), time, ease);
+}
+
+// Where the strip stops is known from the start, so what it will show there is read ahead at once.
+Tween Scroller::glide(std::string_view name, double offset, Millis time, Ease ease) {
+    engine().renderer().expect_move(strip_, {offset, strip_.position.y});
+    return animate(strip_, name).to({.x = offset}, time, ease);
 }
 
 void Scroller::show_table(int table) {
@@ -38,14 +46,15 @@ void Scroller::show_table(int table) {
     cancel_set_position();
     const double target = offset_for(table_x);
     const double beyond = clamped(target + (offset() < target ? kOvershoot : -kOvershoot));
-    animate(strip_, kSlide).to({.x = beyond}, 1000ms, Ease::in_sine).then([this, target] {
-        animate(strip_, kSettle).to({.x = target}, 1000ms, Ease::out_elastic);
+    glide(kSlide, beyond, 1000ms, Ease::in_sine).then([this, target] {
+        glide(kSettle, target, 1000ms, Ease::out_elastic);
     });
 }
 
 void Scroller::cancel_set_position() {
     cancel_transition(kSlide);
     cancel_transition(kSettle);
+    engine().renderer().expect_move(strip_, strip_.position);
 }
 
 void Scroller::play_enter_cinematics(double world_x) {
@@ -73,6 +82,7 @@ bool Scroller::touch(const Touch& touch) {
     if (touch.began()) {
         strip_.take_focus();
         cancel_transition(kSlide);
+        engine().renderer().expect_move(strip_, strip_.position);
         end_cinematics();
         grab_ = {.offset = finger - offset(), .finger_x = touch.position.x, .time = touch.time};
     } else if (strip_.has_focus() && touch.moved()) {
@@ -88,8 +98,7 @@ bool Scroller::touch(const Touch& touch) {
 
 void Scroller::fling(Millis duration) {
     if (duration <= 0ms || duration >= kLongestFlick) return;
-    const double target = clamped(offset() - grab_.travel * (kFlickReach / duration));
-    animate(strip_, kSlide).to({.x = target}, 5s, Ease::out_quart);
+    glide(kSlide, clamped(offset() - grab_.travel * (kFlickReach / duration)), 5s, Ease::out_quart);
 }
 
 }  // namespace nuffo

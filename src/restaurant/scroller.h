@@ -43,6 +43,7 @@ private:
 
     bool touch(const Touch& touch);
     void fling(Millis duration);
+    Tween glide(std::string_view name, double offset, Millis time, Ease ease);
     void end_cinematics();
     double clamped(double offset) const;
     double offset_for(double world_x) const { return clamped(screen().width() / 2 - world_x); }

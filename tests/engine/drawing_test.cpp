@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <future>
 #include <numeric>
 #include <thread>
 
@@ -22,16 +24,6 @@ constexpr Pixel kWhitePixel{255, 255, 255, 255};
 MATCHER_P(IsAbout, wanted, "") {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
     return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
-}
-
-// Pictures are read ahead on a thread that runs behind all others, which a busy machine may keep waiting for long:
-// `step` is repeated until `done` holds, for as long as that may take.
-bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !done(); std::this_thread::sleep_for(1ms)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        step();
-    }
-    return true;
 }
 
 // One pixel to the unit, on a black ground.
@@ -236,6 +228,55 @@ TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
     const Bitmap plain = draw_star(false);
     const Bitmap ahead = draw_star(true);
     for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_EQ(ahead.pixels[i], plain.pixels[i]) << i;
+}
+
+// A picture whose pixels are made by the test, drawn over a rectangle.
+class Swatch : public Node {
+public:
+    Swatch(Group& parent, std::shared_ptr<Texture> texture, const Rect& area)
+        : Node(parent), texture_(std::move(texture)), area_(area) {}
+
+    Rect extent() const override { return area_; }
+    void draw(Canvas& canvas) const override { canvas.quad(corners_of(area_), {.texture = texture_.get()}); }
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect area_;
+};
+
+// The thread that reads a picture ahead runs behind everything else, and a busy machine may leave it no time at all.
+// A frame that needs the picture before it is read must not wait for it: here its reading is held until the frame has
+// been drawn, or for half a minute, after which a frame that waited ends too.
+TEST(ReadAhead, AFrameDoesNotWaitForAPictureStillBeingReadAhead) {
+    struct Hold {
+        std::atomic<int> reads = 0;
+        std::promise<void> frame_drawn;
+        std::shared_future<void> released = frame_drawn.get_future().share();
+        std::atomic<bool> first_read_ended = false;
+    };
+    const auto hold = std::make_shared<Hold>();
+    TestEngine test({.width = 480, .height = 320});
+    const auto texture = std::make_shared<Texture>("red", 8, 8, 1, [hold] {
+        if (hold->reads++ == 0) {
+            hold->released.wait_for(30s);
+            hold->first_read_ended = true;
+        }
+        Bitmap red = Bitmap::blank(8, 8);
+        std::ranges::fill(red.pixels, kRedPixel);
+        return red;
+    });
+    Renderer& renderer = test.engine().renderer();
+    renderer.warm_up(texture);
+    ASSERT_TRUE(repeat_until([] {}, [&] { return hold->reads > 0; }));
+
+    test.stage().add<Swatch>(texture, Rect{80, 80, 120, 120});
+    EXPECT_THAT(test.pixel({100, 100}), IsAbout(kRedPixel));
+    EXPECT_FALSE(hold->first_read_ended) << "the frame waited for the reading ahead";
+    EXPECT_TRUE(renderer.is_on_device(*texture));
+    hold->frame_drawn.set_value();
+    // What was read ahead is dropped, and the picture stays as the frame made it.
+    EXPECT_TRUE(repeat_until([&] { renderer.warm_up(); }, [&] { return hold->first_read_ended.load(); }));
+    EXPECT_THAT(test.pixel({100, 100}), IsAbout(kRedPixel));
 }
 
 // A large picture far from the view leaves the device after a while, and is read ahead again before it is in view.

@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/display/texture.h"
+#include "engine/render/renderer.h"
 #include "restaurant/places.h"
 #include "restaurant/saved_games.h"
+#include "support/player.h"
 
 namespace nuffo {
 namespace {
@@ -47,6 +50,42 @@ TEST(Restaurant, ASaveFromBeforeTheDeckGainsItAndKeepsItsGuests) {
     repaired.tables_array.resize(kDiningTableCount);
     EXPECT_EQ(repaired.tables_array, old.game_data.tables_array);
     EXPECT_EQ(repaired.taken_orders_array, old.game_data.taken_orders_array);
+}
+
+// A fling's end is known when the finger lifts, so what the view will show there is read from then on, long before the
+// view is near it: here no tick passes after the lift, and those pictures still reach the device.
+TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadWhenTheFingerLifts) {
+    Game game(full_house(kLastLevel - 1));
+    open_restaurant(game);
+    Renderer& renderer = game.engine().renderer();
+    const Rect view = game.engine().screen().area;
+    const auto frame = [&] {
+        renderer.draw_unseen();
+        renderer.warm_up();
+    };
+    const auto fling_right = [&] {
+        scroll_to(game, 0);
+        for (int i = 0; i < 10; ++i) frame();
+        game.down({view.right - 50, view.top + 3});
+        game.slide({view.left + 100, view.top + 3}, 80ms);
+        game.up();
+    };
+    // Played once without frames, it shows where the fling ends; nothing there has been drawn yet.
+    fling_right();
+    game.wait(6s);
+    ASSERT_GT(view_centre(game), 2 * view.width());
+    std::vector<std::shared_ptr<Texture>> at_the_end;
+    for (const Shown& shown : game.shown()) {
+        if (!shown.is_text && shown.name.starts_with("images/") && shown.bounds.overlaps(view))
+            at_the_end.push_back(game.engine().textures().load(shown.name));
+    }
+    const auto all_on_device = [&] {
+        return std::ranges::all_of(at_the_end, [&](const auto& texture) { return renderer.is_on_device(*texture); });
+    };
+
+    fling_right();
+    ASSERT_FALSE(all_on_device());
+    EXPECT_TRUE(repeat_until(frame, all_on_device));
 }
 
 TEST(Restaurant, AReopenedGamePansToTheCounterBeforeItShowsItsButtons) {

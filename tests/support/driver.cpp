@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
@@ -53,6 +54,14 @@ Driver::~Driver() { keep_loaded_libraries(); }
 
 void Driver::wait(Millis time) {
     for (owed_ += time; owed_ >= kTick / 2; owed_ -= kTick) tick();
+}
+
+bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !done(); std::this_thread::sleep_for(1ms)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+    }
+    return true;
 }
 
 bool Driver::wait_until(const std::function<bool()>& done, Millis patience) {

@@ -2,14 +2,19 @@
 // measured just before and after each scene, since the machine may be busier at one time than another. An argument
 // keeps to the scenes whose name holds it; "start-up" to the time the title takes to come up. "window" serves a
 // meal in a real window instead, with the sound device, drawing every frame, and prints the peak memory of that.
+// "flings" goes along the restaurant in a real window, on a clock that keeps to the world's, by flings both ways and
+// by the buttons that send the view far, and prints how long the screen stood still at most while the view moved.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+
+#include <thread>
 
 #include "engine/display/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
 #include "platform/window.h"
+#include "restaurant/places.h"
 #include "support/cook.h"
 #include "support/player.h"
 #include "support/waiter.h"
@@ -184,8 +189,107 @@ void measure_window() {
                window->size().height, cooking_scene_name(served.food), peak_megabytes());
 }
 
+// As the game runs in its window: the ticks that are due on the world's clock, then a frame shown, each kept with
+// where the restaurant's view was.
+class PacedGame : public Game {
+public:
+    using Clock = std::chrono::steady_clock;
+    struct Frame {
+        Clock::time_point shown;
+        double view_x;
+    };
+
+    PacedGame(Window& window, const Session& saved) : Game(saved, {}, &window) {}
+
+    void tick() override {
+        if (due_ > Clock::now()) std::this_thread::sleep_until(due_);
+        Game::tick();
+        // After a longer stall it slows down instead of leaping ahead, as the window's loop does.
+        const auto tick = std::chrono::round<Clock::duration>(kTick);
+        due_ = std::max(due_ + tick, Clock::now() - tick * (kMostTicksAFrame - 1));
+        if (due_ < Clock::now()) return;
+        engine().renderer().present();
+        engine().renderer().warm_up();
+        if (scene() == "scene_main") frames.push_back({Clock::now(), view_centre(*this)});
+        if (frames.size() % kFramesACount == 0)
+            most_texture_bytes = std::max(most_texture_bytes, engine().textures().bytes());
+    }
+
+    std::vector<Frame> frames;
+    std::size_t most_texture_bytes = 0;
+
+private:
+    static constexpr int kMostTicksAFrame = 5;
+    static constexpr std::size_t kFramesACount = 10;
+    Clock::time_point due_ = Clock::now();
+};
+
+// The longest time between two frames shown while the view moved, from the touch that moved it until it came to
+// rest.
+Millis longest_stillness(PacedGame& game, const std::function<void()>& move) {
+    constexpr std::size_t kFramesAtRest = 30;
+    game.frames.clear();
+    move();
+    const auto at_rest = [&] {
+        const auto& frames = game.frames;
+        return frames.size() > kFramesAtRest &&
+               std::all_of(frames.end() - kFramesAtRest, frames.end(),
+                           [&](const auto& frame) { return frame.view_x == frames.back().view_x; });
+    };
+    game.wait_until(at_rest, 15s);
+    Millis longest{};
+    for (std::size_t i = 1; i + kFramesAtRest < game.frames.size(); ++i)
+        longest = std::max(longest, Millis(game.frames[i].shown - game.frames[i - 1].shown));
+    return longest;
+}
+
+void measure_flings() {
+    const auto window = Window::open("Nuffo Restaurant", 1280, 720, false);
+    PacedGame game(*window, full_house(kLastLevel - 1));
+    open_restaurant(game);
+    const Rect view = game.engine().screen().area;
+    const double width = view.width();
+    scroll_to(game, 0);
+    game.wait(2s);
+
+    // A quick flick under the ceiling, where only the world takes touches, sends the view a long way.
+    const auto fling = [&](double way) {
+        const Vec2 from{kContentCentre.x + way / 2, view.top + 3};
+        game.down(from);
+        game.slide(from - Vec2{way, 0}, 80ms);
+        game.up();
+    };
+    const auto along = [&](double way, double end) {
+        Millis longest{};
+        for (int flings = 0; flings < 8 && std::abs(view_centre(game) - end) > 1; ++flings)
+            longest = std::max(longest, longest_stillness(game, [&] { fling(way); }));
+        return longest;
+    };
+    const Millis right = along(200, kWorldWidth - width / 2);
+    const Millis left = along(-200, width / 2);
+
+    Millis jumps{};
+    for (int round = 0; round < 3; ++round) {
+        for (const char* button : {"ui/buttons/bar.png", "ui/buttons/cloud.png"}) {
+            if (!game.sees(button)) continue;
+            jumps = std::max(jumps, longest_stillness(game, [&] { game.tap(button); }));
+        }
+        scroll_to(game, round % 2 ? 0 : kWorldWidth);
+    }
+
+    const auto faults = game.take_faults();
+    fmt::print(
+        "Flings along the restaurant in a window of {} x {}: the screen stood still at most {:.0f} ms going right, "
+        "{:.0f} ms going left, {:.0f} ms on the buttons' jumps; {}; textures at most {} MB; peak memory {} MiB.\n",
+        window->size().width, window->size().height, right.count(), left.count(), jumps.count(),
+        faults.empty() ? "nothing missing" : fmt::format("{} missing or failed", faults.size()),
+        game.most_texture_bytes >> 20, peak_megabytes());
+    for (const std::string& fault : faults) fmt::print("  {}\n", fault);
+}
+
 void measure(const std::string& filter) {
     if (filter == "window") return measure_window();
+    if (filter == "flings") return measure_flings();
     const Table table(filter);
     table.add("title", {}, [](TimedGame& game) { game.wait(15s); });
     table.add("map", full_house(kLastLevel - 1), [](TimedGame& game) {

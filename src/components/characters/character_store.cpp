@@ -21,7 +21,7 @@ CharacterStore& CharacterStore::of(Context& context) {
 
 std::shared_ptr<Texture> CharacterStore::read_sheet_ahead(Context& context) {
     auto sheet = context.engine.textures().load("images/characters/animal.png");
-    context.engine.renderer().warm_up(sheet);
+    context.engine.renderer().read_soon(sheet);
     return sheet;
 }
 

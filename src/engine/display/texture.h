@@ -50,6 +50,7 @@ private:
     // When the renderer last found it near the view (a frame), and far from it (a look).
     int near_in_frame_ = 0;
     int far_in_sweep_ = 0;
+    double distance_ = 0;  // from the view, when it was last near: the nearest are read ahead first
     bool smoothed_ = false;
 };
 

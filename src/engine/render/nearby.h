@@ -12,17 +12,27 @@ class Node;
 // Hidden and clear nodes count by their place, since they may show at any time.
 class Nearby : private Canvas {
 public:
+    struct Near {
+        const Texture* texture;
+        double distance;  // from the middle of the region to the nearest point of the picture
+    };
+
     Nearby(const Rect& near, double pixels_per_unit) : near_(near), pixels_per_unit_(pixels_per_unit) {}
 
-    void add(const Node& node) { add(node, {}); }
+    // What lies below `layer` is near in these regions instead, as on the way of a moving layer.
+    void near_on_the_way(const Node& layer, std::vector<Rect> regions) {
+        layer_ = &layer;
+        on_the_way_ = std::move(regions);
+    }
+    void add(const Node& node) { add(node, {}, false); }
 
     // A texture may be in both, and more than once.
-    std::vector<const Texture*> near;
+    std::vector<Near> near;
     std::vector<const Texture*> far;
 
 private:
-    void add(const Node& node, const Transform& outer);
-    void sort(const Texture* texture, const Quad& corners);
+    void add(const Node& node, const Transform& outer, bool in_layer);
+    void sort(const Texture* texture, const Quad& corners, bool in_layer);
 
     void quad(const Quad& corners, const Paint& paint) override;
     void triangles(std::span<const Corner>, Color, Blend) override {}
@@ -30,7 +40,10 @@ private:
 
     Rect near_;
     double pixels_per_unit_;
+    const Node* layer_ = nullptr;
+    std::vector<Rect> on_the_way_;
     Transform transform_;
+    bool in_layer_ = false;  // of the node that is drawing
 };
 
 }  // namespace nuffo

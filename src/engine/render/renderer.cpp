@@ -23,6 +23,8 @@ constexpr int kBytesAFrame = 1 << 20;
 // Pictures read ahead wait to be sent a megabyte a frame; beyond a few frames' worth, more are read only as those
 // go, so that not all that comes near is held twice at once.
 constexpr std::size_t kMostBytesAhead = 4 << 20;
+// While the view is on its way, it will soon need what is read, and more may wait.
+constexpr std::size_t kMostBytesOnTheWay = 16 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr int kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 1 << 20;
@@ -34,6 +36,8 @@ constexpr int kFramesKeptFar = 45;
 constexpr std::size_t kMostBytesKept = 32 << 20;
 // Smaller ones are not worth reading again.
 constexpr int kLeastBytesSentOff = 64 << 10;
+// How far ahead of the view, on a way whose end is known, pictures are read as near.
+constexpr double kScreensOnTheWay = 2;
 
 Rect pixels_of(const GpuTexture& texture) { return {0, 0, 1.0 * texture.width, 1.0 * texture.height}; }
 
@@ -154,12 +158,37 @@ void Renderer::warm_up() {
         freed_since_trim_ |= done;
         return done;
     });
-    for (const auto& texture : engine_.textures().all()) {
-        if (!texture->make_pixels_ || is_far(*texture)) continue;
-        if (warming_.size() >= kMostWarming || !has_room_ahead()) return;
-        warm_up(texture);
+    std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
+    std::erase_if(near, [&](const auto& texture) { return !texture->make_pixels_ || is_far(*texture); });
+    std::ranges::stable_sort(near, {}, [](const auto& texture) { return texture->distance_; });
+    for (const auto& texture : near) {
+        // On the way, those read behind everything else may not be read for long, and leave room for others.
+        const auto counts = [&](const Warming& one) { return !(move_ && one.behind); };
+        if (std::ranges::count_if(warming_, counts) >= static_cast<long>(kMostWarming) || !has_room_ahead()) return;
+        read_ahead(texture, !move_);
     }
     if (warming_.empty()) trim_later();
+}
+
+void Renderer::expect_move(const Node& layer, Vec2 position) {
+    move_ = Move{layer, position};
+    sweep();
+}
+
+void Renderer::add_way_ahead(Nearby& nearby) {
+    const Node* layer = move_ ? move_->layer.get() : nullptr;
+    if (!layer || !layer->parent() || distance(layer->position, move_->position) < 1) {
+        move_.reset();
+        return;
+    }
+    // Of the layer, what the screen will show once it is there, in the screen's place now; and what it shows on the
+    // way, up to a few screens on. Behind the view there is nothing it will need.
+    const Transform there =
+        layer->parent()->screen_transform() * Transform::of(move_->position, layer->rotation, layer->scale);
+    const Rect& view = engine_.screen().whole;
+    const Rect end = (layer->screen_transform() * there.inverse()).bounds_of(view);
+    const Rect way = view.united(end).intersected(view.grown(view.size() * kScreensOnTheWay));
+    nearby.near_on_the_way(*layer, {way, end});
 }
 
 // What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
@@ -176,18 +205,19 @@ void Renderer::trim_later() {
 void Renderer::sweep() {
     const Screen& screen = engine_.screen();
     Nearby nearby(screen.whole.grown(screen.whole.size()), screen.pixels_per_unit);
+    add_way_ahead(nearby);
     nearby.add(engine_.stage());
     ++sweeps_;
     made_by_sweep_ = engine_.textures().made();
     for (const Texture* texture : nearby.far) const_cast<Texture*>(texture)->far_in_sweep_ = sweeps_;
-    for (const Texture* texture : nearby.near) const_cast<Texture*>(texture)->near_in_frame_ = frames_warmed_;
+    for (const auto [texture, distance] : nearby.near) {
+        auto& near = *const_cast<Texture*>(texture);
+        near.distance_ = near.near_in_frame_ == frames_warmed_ ? std::min(near.distance_, distance) : distance;
+        near.near_in_frame_ = frames_warmed_;
+    }
     std::vector<Texture*> far;
     for (const auto& texture : engine_.textures().all()) {
-        if (texture->near_in_frame_ == frames_warmed_) {
-            if (texture->make_pixels_ && has_room_ahead()) warm_up(texture);
-        } else if (is_far(*texture)) {
-            far.push_back(texture.get());
-        }
+        if (is_far(*texture)) far.push_back(texture.get());
     }
     std::ranges::sort(far, {}, [](const Texture* texture) { return texture->near_in_frame_; });
     std::size_t bytes = engine_.textures().bytes();
@@ -204,7 +234,7 @@ bool Renderer::has_room_ahead() const {
         if (const auto texture = warming.texture.lock())
             bytes += sizeof(Pixel) * static_cast<std::size_t>(texture->width * texture->height);
     }
-    return bytes < kMostBytesAhead;
+    return bytes < (move_ ? kMostBytesOnTheWay : kMostBytesAhead);
 }
 
 // What is nowhere near the view, and is not also near it.
@@ -223,20 +253,26 @@ bool Renderer::send_off(Texture& texture) {
     return true;
 }
 
-void Renderer::warm_up(const std::shared_ptr<Texture>& texture) {
+void Renderer::read_ahead(const std::shared_ptr<Texture>& texture, bool behind) {
     // Between frames the others are swept as they finish; without frames, pictures that ended go here.
     std::erase_if(warming_, [](const Warming& warming) {
         return warming.texture.expired() &&
                (warming.decoded || warming.picture.wait_for(0ms) == std::future_status::ready);
     });
-    if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](auto& one) { return one.is_for(texture.get()); }))
+    // One that is being read only behind everything else is read again when it is wanted at the frames' priority.
+    if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](const Warming& one) {
+            return one.is_for(texture.get()) && (behind || !one.behind);
+        }))
         return;
     const bool halve = texture->smoothed_ ||
                        texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
-    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve] {
-                            run_behind_others();
-                            return PreparedPicture(make(), halve);
-                        })});
+    warming_.push_back({texture,
+                        std::async(std::launch::async,
+                                   [make = texture->make_pixels_, halve, behind] {
+                                       if (behind) run_behind_others();
+                                       return PreparedPicture(make(), halve);
+                                   }),
+                        behind});
 }
 
 bool Renderer::send_band(Texture& texture, Warming& warming, int& budget) {
@@ -276,24 +312,30 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
                                [](const auto& one, const auto& other) { return one.first == other.first; }),
                    textures.end());
 
-    // Each is uploaded while the others are still being decoded. Those already on their way are waited for.
+    // Each is uploaded while the others are still being decoded. Those read ahead are taken once decoded, and those
+    // being read at the frames' own priority are waited for. One being read only behind everything else is read
+    // here too, since a busy machine may keep that thread waiting for long; its reading goes on, and is dropped.
     std::vector<std::future<PreparedPicture>> pictures(textures.size());
     std::vector<std::promise<PreparedPicture>> decoded(textures.size());
     std::vector<std::size_t> to_decode;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         if (!textures[i].first->make_pixels_) continue;
-        if (const auto warming =
-                std::ranges::find_if(warming_, [&](auto& one) { return one.is_for(textures[i].first); });
-            warming != warming_.end()) {
-            if (warming->decoded) {
-                decoded[i].set_value(std::move(*warming->decoded));
-                pictures[i] = decoded[i].get_future();
-            } else {
-                pictures[i] = std::move(warming->picture);
-            }
+        pictures[i] = decoded[i].get_future();
+        const auto warming = std::ranges::find_if(warming_, [&](Warming& one) {
+            if (!one.is_for(textures[i].first)) return false;
+            if (!one.decoded && one.picture.wait_for(0ms) == std::future_status::ready) one.decoded = one.picture.get();
+            return one.decoded.has_value();
+        });
+        const auto beside = std::ranges::find_if(
+            warming_, [&](const Warming& one) { return one.is_for(textures[i].first) && !one.behind; });
+        if (warming != warming_.end()) {
+            decoded[i].set_value(std::move(*warming->decoded));
             warming_.erase(warming);
+        } else if (beside != warming_.end()) {
+            // Read at the frames' own priority, it is not kept waiting by them.
+            pictures[i] = std::move(beside->picture);
+            warming_.erase(beside);
         } else {
-            pictures[i] = decoded[i].get_future();
             to_decode.push_back(i);
         }
     }

@@ -5,12 +5,15 @@
 #include <optional>
 
 #include "engine/core/color.h"
+#include "engine/core/weak.h"
 #include "engine/display/texture.h"
 #include "engine/render/draw_list.h"
 
 namespace nuffo {
 
 class Engine;
+class Nearby;
+class Node;
 class Snapshot;
 class Window;
 
@@ -30,10 +33,18 @@ public:
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
     // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
-    // Those that are ready go to the device; a frame that needs one still on its way waits for it.
+    // Those that are ready go to the device; a frame that needs one still on its way reads it itself, and so never
+    // waits for the threads that read ahead, which run behind everything else.
     void warm_up();
-    // Starts on one picture at once.
-    void warm_up(const std::shared_ptr<Texture>& texture);
+    // Starts on one picture at once, behind everything else.
+    void warm_up(const std::shared_ptr<Texture>& texture) { read_ahead(texture, true); }
+    // The same for a picture that the next scene shows at once: it is read at the frames' own priority, and a frame
+    // that needs it before it is read waits for it.
+    void read_soon(const std::shared_ptr<Texture>& texture) { read_ahead(texture, false); }
+    // The layer is on its way to `position`, in its parent's units, as after a fling. Until it gets there, what it
+    // brings near on the way is read ahead, nearest first, and at the frames' own priority, since the view will need
+    // it before long. Another call, or the layer's end, ends that.
+    void expect_move(const Node& layer, Vec2 position);
     // Whether a picture is ready to be drawn, with nothing left to read or send.
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
 
@@ -58,15 +69,24 @@ private:
 
         std::weak_ptr<Texture> texture;
         std::future<PreparedPicture> picture;
+        bool behind;  // on a thread that runs behind everything else
         std::optional<PreparedPicture> decoded{};
         std::unique_ptr<GpuTexture> sent{};
         int rows_sent = 0;
     };
 
+    struct Move {
+        Weak<const Node> layer;
+        Vec2 position;
+    };
+
     // Finds which pictures are near the view: those far from it for a while leave the device, and those that
     // come near again are read ahead.
     void sweep();
+    // Counts what the layer that is on its way will show near on the way and at its end, until it is there.
+    void add_way_ahead(Nearby& nearby);
     bool is_far(const Texture& texture) const;
+    void read_ahead(const std::shared_ptr<Texture>& texture, bool behind);
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
     // Whether it left.
@@ -99,6 +119,7 @@ private:
     GpuTexture white_;
     std::unique_ptr<GpuTexture> unseen_screen_;
     std::vector<Warming> warming_;
+    std::optional<Move> move_;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;
     int frames_warmed_ = 0;
