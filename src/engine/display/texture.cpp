@@ -143,10 +143,9 @@ std::size_t Textures::outside_bytes() const {
 
 void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, const std::string& file,
                               std::function<void(bool)> done) {
-    const std::shared_future<bool> saved = std::async(std::launch::async, [pixels = std::move(pixels), file] {
-                                               run_behind_others();
-                                               return save_png(pixels(), file);
-                                           }).share();
+    // Whatever reads the file waits for it, so it is written at the game's own priority, not behind everything else.
+    const std::shared_future<bool> saved =
+        std::async(std::launch::async, [pixels = std::move(pixels), file] { return save_png(pixels(), file); }).share();
     writing_.push_back({file, saved});
     when_ready(owner, "picture being saved", saved, std::move(done));
 }
