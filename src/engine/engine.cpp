@@ -21,8 +21,8 @@ namespace {
 
 // Without a window game time races ahead, so the ticks wait this long for the answer to each request.
 constexpr auto kPatienceWithoutWindow = 250ms;
-// A picture is written on a thread that runs behind all others, which a busy machine may keep waiting for a while
-// that game time races through. Writing always ends, so the ticks wait for it much longer.
+// A picture is written on a thread of its own, which a busy machine may keep waiting for a while that game time races
+// through. Writing always ends, so the ticks wait for it much longer.
 constexpr auto kWritingPatienceWithoutWindow = 30s;
 
 void count_nodes(const Node& node, Engine::Census& census) {

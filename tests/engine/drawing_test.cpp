@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -244,39 +246,40 @@ private:
     Rect area_;
 };
 
-// The thread that reads a picture ahead runs behind everything else, and a busy machine may leave it no time at all.
-// A frame that needs the picture before it is read must not wait for it: here its reading is held until the frame has
-// been drawn, or for half a minute, after which a frame that waited ends too.
-TEST(ReadAhead, AFrameDoesNotWaitForAPictureStillBeingReadAhead) {
+// The threads that read pictures ahead share the memory's locks with the frames, and a frame that found one of them
+// holding a lock would wait for it: they run at the frames' own priority. A frame that needs a picture still being read
+// ahead waits for that reading instead of starting another.
+TEST(ReadAhead, AFrameTakesOverAPictureBeingReadAheadAtItsOwnPriority) {
     struct Hold {
         std::atomic<int> reads = 0;
-        std::promise<void> frame_drawn;
-        std::shared_future<void> released = frame_drawn.get_future().share();
-        std::atomic<bool> first_read_ended = false;
+        std::atomic<int> niceness = 0;
+        std::promise<void> started;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
     };
     const auto hold = std::make_shared<Hold>();
     TestEngine test({.width = 480, .height = 320});
     const auto texture = std::make_shared<Texture>("red", 8, 8, 1, [hold] {
+        hold->niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
         if (hold->reads++ == 0) {
+            hold->started.set_value();
             hold->released.wait_for(30s);
-            hold->first_read_ended = true;
         }
         Bitmap red = Bitmap::blank(8, 8);
         std::ranges::fill(red.pixels, kRedPixel);
         return red;
     });
-    Renderer& renderer = test.engine().renderer();
-    renderer.warm_up(texture);
-    ASSERT_TRUE(repeat_until([] {}, [&] { return hold->reads > 0; }));
+    test.engine().renderer().read_soon(texture);
+    hold->started.get_future().wait();
+    EXPECT_EQ(hold->niceness, getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())));
 
     test.stage().add<Swatch>(texture, Rect{80, 80, 120, 120});
+    const std::jthread releaser([&] {
+        std::this_thread::sleep_for(50ms);
+        hold->release.set_value();
+    });
     EXPECT_THAT(test.pixel({100, 100}), IsAbout(kRedPixel));
-    EXPECT_FALSE(hold->first_read_ended) << "the frame waited for the reading ahead";
-    EXPECT_TRUE(renderer.is_on_device(*texture));
-    hold->frame_drawn.set_value();
-    // What was read ahead is dropped, and the picture stays as the frame made it.
-    EXPECT_TRUE(repeat_until([&] { renderer.warm_up(); }, [&] { return hold->first_read_ended.load(); }));
-    EXPECT_THAT(test.pixel({100, 100}), IsAbout(kRedPixel));
+    EXPECT_EQ(hold->reads, 1);
 }
 
 // A large picture far from the view leaves the device after a while, and is read ahead again before it is in view.

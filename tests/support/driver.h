@@ -24,8 +24,8 @@ private:
     Path path_;
 };
 
-// Pictures are read ahead on threads that may run behind all others, which a busy machine may keep waiting for long:
-// `step` is repeated, on the world's clock, until `done` holds, for as long as that may take.
+// Pictures are read ahead on threads of their own, which a busy machine may keep waiting for long: `step` is
+// repeated, on the world's clock, until `done` holds, for as long as that may take.
 bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done);
 
 // An engine on a virtual clock, with a finger to touch it and eyes and ears to follow it.

@@ -6,7 +6,6 @@
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/render/gpu.h"
-#include "platform/background.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 
@@ -143,7 +142,6 @@ std::size_t Textures::outside_bytes() const {
 
 void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, const std::string& file,
                               std::function<void(bool)> done) {
-    // Whatever reads the file waits for it, so it is written at the game's own priority, not behind everything else.
     const std::shared_future<bool> saved =
         std::async(std::launch::async, [pixels = std::move(pixels), file] { return save_png(pixels(), file); }).share();
     writing_.push_back({file, saved});
@@ -151,10 +149,8 @@ void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, cons
 }
 
 Handle Textures::check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done) {
-    std::shared_future<std::string> checked = std::async(std::launch::async, [file] {
-                                                  run_behind_others();
-                                                  return load_server_picture(file).fault;
-                                              }).share();
+    std::shared_future<std::string> checked =
+        std::async(std::launch::async, [file] { return load_server_picture(file).fault; }).share();
     return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
 }
 

@@ -3,20 +3,20 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/render/nearby.h"
-#include "platform/background.h"
 #include "platform/window.h"
 
 namespace nuffo {
 namespace {
 
 constexpr std::size_t kMostDecoders = 6;
-// They are read behind the frames, so more may be on their way than there are cores.
+// Pictures read ahead at once, on a machine with cores enough.
 constexpr std::size_t kMostWarming = 8;
 // What goes to the device between two frames, so that warming costs a frame little.
 constexpr int kBytesAFrame = 1 << 20;
@@ -62,6 +62,14 @@ void clear(Color color) {
 // Pictures are decoded on threads of their own, and the memory that a thread frees is kept for it to use again.
 // With a fixed size from which blocks are mapped on their own, large pictures go back to the system once freed.
 void give_large_blocks_back() { mallopt(M_MMAP_THRESHOLD, kLargeBlock); }
+
+// Pictures read ahead are read at the frames' own priority, so that many at once would take the frames' share of the
+// cores: they leave the frames one.
+std::size_t most_warming() {
+    static const std::size_t most =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, kMostWarming + 1) - 1;
+    return most;
+}
 
 Window& current(Window& window) {
     window.make_current();
@@ -162,10 +170,8 @@ void Renderer::warm_up() {
     std::erase_if(near, [&](const auto& texture) { return !texture->make_pixels_ || is_far(*texture); });
     std::ranges::stable_sort(near, {}, [](const auto& texture) { return texture->distance_; });
     for (const auto& texture : near) {
-        // On the way, those read behind everything else may not be read for long, and leave room for others.
-        const auto counts = [&](const Warming& one) { return !(move_ && one.behind); };
-        if (std::ranges::count_if(warming_, counts) >= static_cast<long>(kMostWarming) || !has_room_ahead()) return;
-        read_ahead(texture, !move_);
+        if (warming_.size() >= most_warming() || !has_room_ahead()) return;
+        read_ahead(texture);
     }
     if (warming_.empty()) trim_later();
 }
@@ -192,14 +198,12 @@ void Renderer::add_way_ahead(Nearby& nearby) {
 }
 
 // What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
-// another thread, since the pool holds it for a while.
+// another thread, since the pool holds it for a while. It holds the pool's locks as it goes, so it runs at the frames'
+// own priority, lest a frame wait for it.
 void Renderer::trim_later() {
     if (!freed_since_trim_ || (trimming_.valid() && trimming_.wait_for(0ms) != std::future_status::ready)) return;
     freed_since_trim_ = false;
-    trimming_ = std::async(std::launch::async, [] {
-        run_behind_others();
-        malloc_trim(0);
-    });
+    trimming_ = std::async(std::launch::async, [] { malloc_trim(0); });
 }
 
 void Renderer::sweep() {
@@ -253,26 +257,20 @@ bool Renderer::send_off(Texture& texture) {
     return true;
 }
 
-void Renderer::read_ahead(const std::shared_ptr<Texture>& texture, bool behind) {
+void Renderer::read_ahead(const std::shared_ptr<Texture>& texture) {
     // Between frames the others are swept as they finish; without frames, pictures that ended go here.
     std::erase_if(warming_, [](const Warming& warming) {
         return warming.texture.expired() &&
                (warming.decoded || warming.picture.wait_for(0ms) == std::future_status::ready);
     });
-    // One that is being read only behind everything else is read again when it is wanted at the frames' priority.
-    if (!texture->make_pixels_ || std::ranges::any_of(warming_, [&](const Warming& one) {
-            return one.is_for(texture.get()) && (behind || !one.behind);
-        }))
+    if (!texture->make_pixels_ ||
+        std::ranges::any_of(warming_, [&](const Warming& one) { return one.is_for(texture.get()); }))
         return;
     const bool halve = texture->smoothed_ ||
                        texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
-    warming_.push_back({texture,
-                        std::async(std::launch::async,
-                                   [make = texture->make_pixels_, halve, behind] {
-                                       if (behind) run_behind_others();
-                                       return PreparedPicture(make(), halve);
-                                   }),
-                        behind});
+    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve] {
+                            return PreparedPicture(make(), halve);
+                        })});
 }
 
 bool Renderer::send_band(Texture& texture, Warming& warming, int& budget) {
@@ -313,31 +311,23 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
                    textures.end());
 
     // Each is uploaded while the others are still being decoded. Those read ahead are taken once decoded, and those
-    // being read at the frames' own priority are waited for. One being read only behind everything else is read
-    // here too, since a busy machine may keep that thread waiting for long; its reading goes on, and is dropped.
+    // still being read are waited for.
     std::vector<std::future<PreparedPicture>> pictures(textures.size());
     std::vector<std::promise<PreparedPicture>> decoded(textures.size());
     std::vector<std::size_t> to_decode;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         if (!textures[i].first->make_pixels_) continue;
         pictures[i] = decoded[i].get_future();
-        const auto warming = std::ranges::find_if(warming_, [&](Warming& one) {
-            if (!one.is_for(textures[i].first)) return false;
-            if (!one.decoded && one.picture.wait_for(0ms) == std::future_status::ready) one.decoded = one.picture.get();
-            return one.decoded.has_value();
-        });
-        const auto beside = std::ranges::find_if(
-            warming_, [&](const Warming& one) { return one.is_for(textures[i].first) && !one.behind; });
-        if (warming != warming_.end()) {
-            decoded[i].set_value(std::move(*warming->decoded));
-            warming_.erase(warming);
-        } else if (beside != warming_.end()) {
-            // Read at the frames' own priority, it is not kept waiting by them.
-            pictures[i] = std::move(beside->picture);
-            warming_.erase(beside);
-        } else {
+        const auto warming =
+            std::ranges::find_if(warming_, [&](const Warming& one) { return one.is_for(textures[i].first); });
+        if (warming == warming_.end()) {
             to_decode.push_back(i);
+        } else if (warming->decoded) {
+            decoded[i].set_value(std::move(*warming->decoded));
+        } else {
+            pictures[i] = std::move(warming->picture);
         }
+        if (warming != warming_.end()) warming_.erase(warming);
     }
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {

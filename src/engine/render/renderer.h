@@ -33,17 +33,15 @@ public:
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
     // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
-    // Those that are ready go to the device; a frame that needs one still on its way reads it itself, and so never
-    // waits for the threads that read ahead, which run behind everything else.
+    // Those that are ready go to the device; a frame that needs one still on its way waits for it. The threads that
+    // read run at the frames' own priority, since they share the memory's locks with the frames: one kept waiting
+    // while it holds such a lock would keep the frame waiting too.
     void warm_up();
-    // Starts on one picture at once, behind everything else.
-    void warm_up(const std::shared_ptr<Texture>& texture) { read_ahead(texture, true); }
-    // The same for a picture that the next scene shows at once: it is read at the frames' own priority, and a frame
-    // that needs it before it is read waits for it.
-    void read_soon(const std::shared_ptr<Texture>& texture) { read_ahead(texture, false); }
+    // Starts on one picture at once, such as one that the next scene shows.
+    void read_soon(const std::shared_ptr<Texture>& texture) { read_ahead(texture); }
     // The layer is on its way to `position`, in its parent's units, as after a fling. Until it gets there, what it
-    // brings near on the way is read ahead, nearest first, and at the frames' own priority, since the view will need
-    // it before long. Another call, or the layer's end, ends that.
+    // brings near on the way is read ahead, nearest first, and more of it at once, since the view will need it before
+    // long. Another call, or the layer's end, ends that.
     void expect_move(const Node& layer, Vec2 position);
     // Whether a picture is ready to be drawn, with nothing left to read or send.
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
@@ -69,7 +67,6 @@ private:
 
         std::weak_ptr<Texture> texture;
         std::future<PreparedPicture> picture;
-        bool behind;  // on a thread that runs behind everything else
         std::optional<PreparedPicture> decoded{};
         std::unique_ptr<GpuTexture> sent{};
         int rows_sent = 0;
@@ -86,7 +83,7 @@ private:
     // Counts what the layer that is on its way will show near on the way and at its end, until it is there.
     void add_way_ahead(Nearby& nearby);
     bool is_far(const Texture& texture) const;
-    void read_ahead(const std::shared_ptr<Texture>& texture, bool behind);
+    void read_ahead(const std::shared_ptr<Texture>& texture);
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
     // Whether it left.

@@ -92,7 +92,7 @@ Picture& Minigame::add_cutting_board(double x) {
     return back.add_picture("images/mini_games/cutting_board.png", {185, 120}, {x, table_top() + 50});
 }
 
-// Pictures that every visit shows later: they are read behind the frames meanwhile, in the order in which they
+// Pictures that every visit shows later: they are read in the background meanwhile, in the order in which they
 // come, so that none of those waits for them. They are kept for as long as the visit.
 void Minigame::read_ahead() {
     std::vector<std::string> files;
