@@ -11,6 +11,7 @@
 #include "lib_ads/adapters/provider_adapter.h"
 #include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/mediated_adverts.h"
+#include "platform/error_stream.h"
 #include "services/services.h"
 
 namespace nuffo {
@@ -55,8 +56,8 @@ void Application::show_launch_picture() {
 
 void Application::start_app() {
     const Settings& settings = context_.settings;
-    fmt::print(stderr, "Xxxxxxxxxxxxx {} {}.{} - {} xxxxxxxxxxxxxX\n", settings.app_name, settings.app_version,
-               target_name(settings.target_platform).front(), engine().system().build);
+    print_error("Xxxxxxxxxxxxx {} {}.{} - {} xxxxxxxxxxxxxX\n", settings.app_name, settings.app_version,
+                target_name(settings.target_platform).front(), engine().system().build);
     context_.developer_tools->start_console();
     listen<ErrorEvent>("error report", [this](const ErrorEvent& error) { context_.analytics.report_error(error); });
     listen_to_banner_changes(*this);

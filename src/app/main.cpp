@@ -1,9 +1,9 @@
-#include <iostream>
 #include <random>
 
 #include "app/application.h"
 #include "app/options.h"
 #include "engine/window_loop.h"
+#include "platform/error_stream.h"
 #include "platform/window.h"
 
 namespace nuffo {
@@ -30,8 +30,9 @@ void play(const Options& options) {
 }  // namespace nuffo
 
 int main(int argc, char** argv) try {
+    nuffo::guard_standard_streams();
     if (const auto options = nuffo::parse_options(nuffo::Program::game, argc, argv)) nuffo::play(*options);
 } catch (const std::exception& error) {
-    std::cerr << "nuffo-restaurant: " << error.what() << '\n';
+    nuffo::print_error("nuffo-restaurant: {}\n", error.what());
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "platform/error_stream.h"
 #include "platform/system_facts.h"
 
 namespace nuffo {
@@ -29,7 +30,7 @@ void Console::stop() {
 void Console::print(const std::string& text, std::optional<Color> color) {
     Group* group = group_.get();
     if (!enabled_ || !group) return;
-    if (terminal_) fmt::print(stderr, "> ({}): {}\n", engine_.unix_time(), text);
+    if (terminal_) print_error("> ({}): {}\n", engine_.unix_time(), text);
     const Rect screen = engine_.screen().whole;
     std::erase(lines_, nullptr);
     const double top = lines_.empty() ? screen.top : lines_.back()->position.y + lines_.back()->height();

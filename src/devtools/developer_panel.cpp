@@ -10,6 +10,7 @@
 #include "engine/particles/particles.h"
 #include "foundation/ids.h"
 #include "foundation/options_file.h"
+#include "platform/error_stream.h"
 #include "services/remote_config.h"
 #include "services/restore_prompt.h"
 
@@ -227,7 +228,7 @@ void DeveloperPanel::dump_event_bus() {
         }
     }
     dump += fmt::format("{}\n{}\n", dashes, dashes);
-    fmt::print(stderr, "{}\n", dump);
+    print_error("{}\n", dump);
 }
 
 void DeveloperPanel::unlock_all_levels() {
@@ -259,7 +260,7 @@ void DeveloperPanel::request_tracking_permission() {
 }
 
 void DeveloperPanel::log(const std::string& message) const {
-    if (logging_) fmt::print(stderr, "DEV_LIB ({}): {}\n", engine().unix_time(), message);
+    if (logging_) print_error("DEV_LIB ({}): {}\n", engine().unix_time(), message);
 }
 
 }  // namespace nuffo

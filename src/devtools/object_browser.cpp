@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/error_stream.h"
+
 namespace nuffo {
 namespace {
 
@@ -113,7 +115,7 @@ void ObjectBrowser::reposition() {
 }
 
 void ObjectBrowser::log(std::string_view message) const {
-    fmt::print(stderr, "DEV_COB ({}): {}\n", engine().unix_time(), message);
+    print_error("DEV_COB ({}): {}\n", engine().unix_time(), message);
 }
 
 }  // namespace nuffo

@@ -37,7 +37,8 @@ void write_slider_sheet(const ObjectBrowser& browser) {
     const Path file = folders.documents / kSliderSheet;
     if (file_exists(file)) return;
     browser.log(std::string("create asset: ") + kSliderSheet);
-    if (const auto picture = read_file(folders.resource / "images/devtools" / kSliderSheet)) write_file(file, *picture);
+    if (const auto picture = read_file(folders.resource / "images/devtools" / kSliderSheet, kResourceBound))
+        write_file(file, *picture);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scenes/scenes.h"
 #include "engine/setup.h"
 #include "platform/address.h"
+#include "platform/error_stream.h"
 #include "platform/opener.h"
 #include "platform/speaker.h"
 
@@ -107,7 +108,7 @@ void Engine::clear_focus() { touches_->focus = nullptr; }
 void Engine::cancel_touch() { touches_->cancel(); }
 
 void Engine::report_error(const std::string& message, std::string_view where) {
-    std::fprintf(stderr, "Error in \"%s\": %s\n", std::string(where).c_str(), message.c_str());
+    print_error("Error in \"{}\": {}\n", where, message);
     journal_.record("error", message);
     if (std::exchange(reporting_error_, true)) return;
     events_.emit(ErrorEvent{message, std::string(where)});
@@ -125,7 +126,7 @@ void Engine::report_current_exception(std::string_view where) {
 }
 
 void Engine::report_missing(std::string_view resource) {
-    std::fprintf(stderr, "Missing: %s\n", std::string(resource).c_str());
+    print_error("Missing: {}\n", resource);
     journal_.record("missing", resource);
 }
 

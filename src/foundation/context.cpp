@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/error_stream.h"
+
 namespace nuffo {
 namespace {
 
 void print_tagged(const Engine& engine, std::string_view tag, std::string_view message) {
-    fmt::print(stderr, "{} ({}): {}\n", tag, engine.unix_time(), message);
+    print_error("{} ({}): {}\n", tag, engine.unix_time(), message);
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ void Context::log(std::string_view tag, std::string_view message) const {
 }
 
 void Context::log_line(std::string_view line) const {
-    if (settings.debug) fmt::print(stderr, "{}\n", line);
+    if (settings.debug) print_error("{}\n", line);
 }
 
 void Context::print_debug(std::string_view tag, std::string_view message) const {

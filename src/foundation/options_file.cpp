@@ -94,7 +94,7 @@ bool save_key_values(const KeyValues& options, const Path& file) {
 }
 
 std::optional<KeyValues> load_key_values(const Path& file) {
-    const auto text = read_file(file);
+    const auto text = read_file(file, kSettingsBound);
     if (!text) return std::nullopt;
     KeyValues options;
     for (const auto& record : split(*text, kRecordEnd)) read_record(record, options);

@@ -19,6 +19,13 @@ struct Range {
 
 constexpr Range kEpochSeconds{0, 1e12};
 
+// Every stored text is short: the longest that the game writes is an animation's name, and a guest's uuid is of a
+// fixed length. A longer text is not valid.
+struct TextBound {
+    std::size_t longest = 64;
+};
+constexpr TextBound kUuid{36};
+
 // Each record lists its fields once, for both directions. A field that is `required` must be valid for the record
 // to be kept at all.
 
@@ -29,7 +36,7 @@ void fields(auto& io, SeatRecord& seat) {
     io("necklace_id", seat.necklace_id, {0, 11});
     io("minigame_id", seat.minigame_id);
     io("time_to_finish", seat.time_to_finish, {.low = 1});
-    io("uuid", seat.uuid);
+    io("uuid", seat.uuid, kUuid);
     io("has_ordered", seat.has_ordered);
     io("has_cooked", seat.has_cooked);
     io("is_eating", seat.is_eating);
@@ -54,7 +61,7 @@ void fields(auto& io, OrderRecord& order) {
     io("time_to_finish", order.time_to_finish, {.low = 1});
     io("remaining_time", order.remaining_time);
     io("finished", order.finished);
-    io("uuid", order.uuid);
+    io("uuid", order.uuid, kUuid);
 }
 
 void fields(auto& io, Decoration& decoration) {
@@ -121,6 +128,7 @@ public:
     }
 
     void operator()(const char* key, auto& value, Range = {}) { object_[key] = encode(value); }
+    void operator()(const char* key, std::string& value, TextBound) { (*this)(key, value); }
 
     template <class T>
     void operator()(const char* key, std::optional<T>& value, Range = {}) {
@@ -150,10 +158,8 @@ public:
         return is_whole;
     }
 
-    void operator()(const char* key, auto& value, Range range = {}) {
-        const Json& json = member(object_, key);
-        if (!decode(json, value, range) && !json.is_null()) is_whole_ = false;
-    }
+    void operator()(const char* key, auto& value, Range range = {}) { read(key, value, range); }
+    void operator()(const char* key, std::string& value, TextBound bound) { read(key, value, bound); }
 
     void required(const char* key, auto& value, Range range = {}) {
         const Json& json = member(object_, key);
@@ -169,6 +175,11 @@ public:
 
 private:
     Reader(const Json& object, bool& is_whole) : object_(object), is_whole_(is_whole) {}
+
+    void read(const char* key, auto& value, auto bound) {
+        const Json& json = member(object_, key);
+        if (!decode(json, value, bound) && !json.is_null()) is_whole_ = false;
+    }
 
     template <class Record>
     bool decode(const Json& json, Record& record, Range) {
@@ -194,9 +205,12 @@ private:
         return json.is_boolean();
     }
 
-    static bool decode(const Json& json, std::string& value, Range) {
-        if (json.is_string()) json.get_to(value);
-        return json.is_string();
+    static bool decode(const Json& json, std::string& value, Range) { return decode(json, value, TextBound{}); }
+
+    static bool decode(const Json& json, std::string& value, TextBound bound) {
+        if (!json.is_string() || json.get_ref<const std::string&>().size() > bound.longest) return false;
+        json.get_to(value);
+        return true;
     }
 
     static bool decode(const Json& json, OrderId& value, Range range) {
@@ -276,7 +290,7 @@ std::optional<DecodedSession> decode_session(std::string_view text) {
 }
 
 std::optional<Session> load_session(const Path& file) {
-    auto decoded = decode_session(read_file(file).value_or(""));
+    auto decoded = decode_session(read_file(file, kSaveBound).value_or(""));
     if (!decoded || !decoded->is_whole) move_aside(file);
     if (!decoded) return std::nullopt;
     return std::move(decoded->session);

@@ -128,12 +128,12 @@ void AdLibrary::continue_init() {
 void AdLibrary::load_data_file() {
     const Path file = engine().folders().documents / kDataFile;
     if (!file_exists(file)) return;
-    const auto stored = load_table(file);
+    const auto stored = load_table(file, kSettingsBound);
     data_ = stored && stored->is_object() ? *stored : Json::object();
 }
 
 void AdLibrary::load_settings() {
-    auto cached = load_table(engine().folders().documents / kSettingsFile);
+    auto cached = load_table(engine().folders().documents / kSettingsFile, kSettingsBound);
     if (cached && is_settings_valid(*cached, context_.settings)) {
         settings_ = std::move(*cached);
     } else {

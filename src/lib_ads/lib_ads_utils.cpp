@@ -48,7 +48,7 @@ std::optional<std::vector<std::string>> AdUtils::get_test_devices(std::optional<
 }
 
 bool AdUtils::load_adid() {
-    const Json stored = load_table(adid_file()).value_or(Json());
+    const Json stored = load_table(adid_file(), kSettingsBound).value_or(Json());
     const auto id = loose_text(member(stored, "adid"));
     if (id) adid_ = id;
     return id.has_value();

@@ -2,15 +2,17 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "platform/error_stream.h"
 
 namespace nuffo {
 namespace {
@@ -26,14 +28,25 @@ std::optional<int> aside_number(std::string_view name, std::string_view damaged)
     if (!name.starts_with(damaged)) return std::nullopt;
     name.remove_prefix(damaged.size());
     if (name.empty()) return 1;
-    if (!name.starts_with('-')) return std::nullopt;
+    if (!name.starts_with('-') || name.starts_with("-0")) return std::nullopt;
     name.remove_prefix(1);
     int number = 0;
     const auto [rest, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error != std::errc{} || rest != name.data() + name.size() || number < 2 || number == INT_MAX) {
-        return std::nullopt;
-    }
+    if (error != std::errc{} || rest != name.data() + name.size() || number < 2) return std::nullopt;
     return number;
+}
+
+// Fails where something stands at `to` already, rather than replace it.
+bool rename_to_free_name(const Path& from, const Path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot promise it: a name taken at this very moment may still be lost.
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(to, error))) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool write_all(int descriptor, std::string_view content) {
@@ -48,7 +61,7 @@ bool write_all(int descriptor, std::string_view content) {
 // The file is made anew: whatever stood at its name, such as a link planted there, is removed and never written
 // through. The folders on the way are followed, as the player may have linked them on purpose.
 bool write_to_disk(const Path& file, std::string_view content) {
-    ::unlink(file.c_str());
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) move_aside(file);
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
     const bool flushed = write_all(descriptor, content) && ::fsync(descriptor) == 0;
@@ -73,20 +86,52 @@ bool file_exists(const Path& file) {
     return fs::is_regular_file(file, error) && ::access(file.c_str(), R_OK) == 0;
 }
 
-std::optional<std::string> read_file(const Path& file) {
-    if (!file_exists(file)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+std::optional<std::string> read_file(const Path& file, std::size_t bound) {
+    // Not blocking, so that a pipe planted at the name is refused rather than waited on.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    // One byte more than the bound tells a file that has grown beyond it while it was read.
+    const std::size_t most = bound + 1;
+    std::string content;
+    std::size_t length = size > bound ? most : 0;
+    if (length == 0) content.resize(size + 1);
+    bool failed = false;
+    while (length < most) {
+        if (length == content.size()) content.resize(std::min(most, 2 * content.size()));
+        const auto got = ::read(descriptor, content.data() + length, content.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        failed = got < 0;
+        if (got <= 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    if (failed) return std::nullopt;
+    if (length > bound) {
+        move_aside(file);
+        return std::nullopt;
+    }
+    content.resize(length);
+    return content;
 }
 
 bool write_file(const Path& file, std::string_view content) {
     // The leading dot keeps the draft apart from every plain file name.
     const Path draft = file.parent_path() / fmt::format(".{}.new", file.filename().string());
-    if (write_to_disk(draft, content) && ::rename(draft.c_str(), file.c_str()) == 0) return true;
-    fmt::print(stderr, "Could not write {}: {}\n", file.string(), std::strerror(errno));
+    if (write_to_disk(draft, content)) {
+        if (::rename(draft.c_str(), file.c_str()) == 0) return true;
+        // A folder at the name is not replaced by a file.
+        if ((errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) && move_aside(file) &&
+            ::rename(draft.c_str(), file.c_str()) == 0) {
+            return true;
+        }
+    }
+    print_error("Could not write {}: {}\n", file.string(), std::strerror(errno));
     ::unlink(draft.c_str());
     return false;
 }
@@ -94,6 +139,7 @@ bool write_file(const Path& file, std::string_view content) {
 bool move_aside(const Path& file) {
     const std::string damaged = file.filename().string() + ".damaged";
     const Path folder = file.parent_path().empty() ? Path(".") : file.parent_path();
+    const auto name = [&](int n) { return folder / (n == 1 ? damaged : fmt::format("{}-{}", damaged, n)); };
     std::vector<std::pair<int, Path>> earlier;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -102,13 +148,24 @@ bool move_aside(const Path& file) {
     }
     std::ranges::sort(earlier);
 
-    // Numbered after the newest, so that the numbers keep the order in which the files were moved.
-    int number = earlier.empty() ? 1 : earlier.back().first + 1;
-    const auto name = [&](int n) { return folder / (n == 1 ? damaged : fmt::format("{}-{}", damaged, n)); };
-    while (fs::exists(fs::symlink_status(name(number), error)) && number < INT_MAX) ++number;
-    fs::rename(file, name(number), error);
-    if (error) return false;
-    fmt::print(stderr, "{} could not be used, and is kept as {}\n", file.string(), name(number).filename().string());
+    // Numbered after the newest, so that the numbers keep the order in which the files were moved. Only names planted
+    // near the largest number run out of numbers: then the earlier ones are numbered afresh from 1, in their order.
+    int number = earlier.empty() ? 0 : earlier.back().first;
+    for (int renumbered = 0;; ++number) {
+        if (number == INT_MAX) {
+            if (renumbered++ > 0) return false;
+            number = 0;
+            for (auto& [n, path] : earlier) {
+                if (++number != n && !rename_to_free_name(path, name(number))) return false;
+                path = name(number);
+                n = number;
+            }
+        }
+        if (rename_to_free_name(file, name(number + 1))) break;
+        if (errno != EEXIST && errno != ENOTEMPTY) return false;
+    }
+    ++number;
+    print_error("{} could not be used, and is kept as {}\n", file.string(), name(number).filename().string());
 
     // Files and empty folders go; a folder that holds anything stays.
     const auto stale = std::ssize(earlier) - (kKeptAside - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,15 +24,24 @@ bool make_folder(const Path& folder);
 // True for a regular file that can be read.
 bool file_exists(const Path& file);
 
-std::optional<std::string> read_file(const Path& file);
+// The most that each kind of file may hold. Even the largest of its kind in play is far below its bound.
+inline constexpr std::size_t kSaveBound = 256 << 10;      // The save state: a few kilobytes with every table full.
+inline constexpr std::size_t kSettingsBound = 256 << 10;  // A small state file, or settings kept from a server.
+inline constexpr std::size_t kListBound = 1 << 20;        // A list kept from a server, such as the other games.
+inline constexpr std::size_t kResourceBound = 64 << 20;   // A file of the game's own, such as a music loop.
+
+// The content of a regular file that can be read. One that holds more than `bound` bytes is moved aside and not read,
+// as a file that grows while it is read stops being read at the bound.
+std::optional<std::string> read_file(const Path& file, std::size_t bound);
 
 // Replaces the file in one step, through a temporary name that is flushed to disk first, so that a crash leaves
 // either the old content or the new. A failure is logged and leaves the old file whole. A link at either name is
-// replaced, never written through.
+// replaced, never written through, and a folder or anything else that cannot be removed is moved aside.
 bool write_file(const Path& file, std::string_view content);
 
-// Renames the file, or folder, to "NAME.damaged", or to "NAME.damaged-n" numbered after the newest of those, and
-// keeps only the newest three of them. The debug trace says which, and where it went.
+// Renames the file, or folder, to "NAME.damaged", or to "NAME.damaged-n" numbered after the newest of those, never
+// onto a name that is taken, and then keeps only the newest three of them. The error stream says which, and where it
+// went.
 bool move_aside(const Path& file);
 
 // False when there was no such file, or it could not be removed.

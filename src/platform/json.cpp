@@ -55,8 +55,8 @@ std::optional<std::string> loose_text(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<Json> load_table(const Path& file) {
-    const auto text = read_file(file);
+std::optional<Json> load_table(const Path& file, std::size_t bound) {
+    const auto text = read_file(file, bound);
     return text ? parse_json(*text) : std::nullopt;
 }
 

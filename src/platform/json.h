@@ -32,8 +32,8 @@ std::optional<double> loose_number(const Json& value);
 // A text, or a number spelled out.
 std::optional<std::string> loose_text(const Json& value);
 
-// Nothing when the file is missing or does not decode.
-std::optional<Json> load_table(const Path& file);
+// Nothing when the file is missing or does not decode. One over its bound is moved aside, as `read_file` does.
+std::optional<Json> load_table(const Path& file, std::size_t bound);
 
 // Replaces the file as `write_file` does.
 bool save_table(const Json& table, const Path& file);

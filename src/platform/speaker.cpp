@@ -142,7 +142,7 @@ private:
 // The first header holds the sample rate, and the last page the number of samples up to its end.
 std::optional<double> ogg_duration(const std::string& file) {
     using namespace std::string_view_literals;
-    const std::string content = read_file(file).value_or("");
+    const std::string content = read_file(file, kResourceBound).value_or("");
     const std::string_view bytes = content;
     const std::size_t header = bytes.find("\1vorbis");
     const std::size_t last_page = bytes.rfind("OggS\0"sv);
@@ -182,7 +182,7 @@ Speaker::~Speaker() {
 void Speaker::load(const std::string& file) {
     if (chunks_.contains(file) || long_sounds_.contains(file)) return;
     if (ogg_duration(file).value_or(0) >= kShortestStreamed) {
-        if (auto bytes = read_file(file)) {
+        if (auto bytes = read_file(file, kResourceBound)) {
             long_sounds_[file] = std::make_shared<const std::string>(std::move(*bytes));
             return;
         }

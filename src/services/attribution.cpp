@@ -48,7 +48,7 @@ void Attribution::init() {
                 .limit_data_sharing = "true"});
     start(true);
 
-    const auto stored = load_table(engine().folders().documents / kStateFile);
+    const auto stored = load_table(engine().folders().documents / kStateFile, kSettingsBound);
     if (stored && stored->is_object()) {
         state_ = *stored;
     } else {

@@ -87,7 +87,7 @@ void Crosspromo::load_crosspromo(bool reuse) {
         }
     }
     if (reuse) return;
-    const auto local = load_table(documents / kLocalFile);
+    const auto local = load_table(documents / kLocalFile, kSettingsBound);
     const double now = static_cast<double>(engine().unix_time());
     const double last_update = local ? loose_number(member(*local, "last_update")).value_or(now) : now;
     if (last_update + kDay <= now) {
@@ -242,7 +242,7 @@ std::vector<PromoEntry> Crosspromo::read_list(const Json& list) const {
 }
 
 std::optional<Json> Crosspromo::load_list_file() const {
-    auto list = load_table(engine().folders().documents / kListFile);
+    auto list = load_table(engine().folders().documents / kListFile, kListBound);
     if (!list || !list->is_object()) return std::nullopt;
     return list;
 }

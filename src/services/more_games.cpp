@@ -243,7 +243,7 @@ void MoreGames::on_download_check() {
 std::vector<ListedGame> MoreGames::fallback_list() const {
     const std::string name =
         fmt::format("images/cross_v3/crosspromo_v3_{}.json", target_name(context_.settings.target_platform));
-    const auto list = load_table(engine().folders().resource / name);
+    const auto list = load_table(engine().folders().resource / name, kResourceBound);
     std::vector<ListedGame> games;
     if (!list || !list->is_array()) return games;
     for (const Json& entry : *list) {
@@ -253,7 +253,7 @@ std::vector<ListedGame> MoreGames::fallback_list() const {
 }
 
 std::optional<std::vector<ListedGame>> MoreGames::load_list() const {
-    const auto file = load_table(engine().folders().documents / kListFile);
+    const auto file = load_table(engine().folders().documents / kListFile, kListBound);
     if (!file || !file->is_object()) return std::nullopt;
     std::vector<ListedGame> games;
     for (int position = 1;; ++position) {
@@ -274,7 +274,7 @@ void MoreGames::mark_shown() {
 }
 
 Json MoreGames::version_file() const {
-    return load_table(engine().folders().documents / kVersionFile).value_or(Json::object());
+    return load_table(engine().folders().documents / kVersionFile, kSettingsBound).value_or(Json::object());
 }
 
 void MoreGames::write_version(const Json& version) const {

@@ -47,13 +47,14 @@ std::optional<int> saved_level(const Json& saved) {
 void clear_unreadable_mark(const Context& context) {
     const Path mark = context.engine.folders().documents / kStateFile;
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(mark, error)) && !read_file(mark)) move_aside(mark);
+    if (std::filesystem::exists(std::filesystem::symlink_status(mark, error)) && !read_file(mark, kSettingsBound))
+        move_aside(mark);
 }
 
 }  // namespace
 
 bool is_first_run(const Context& context) {
-    const auto state = load_table(context.engine.folders().documents / kStateFile);
+    const auto state = load_table(context.engine.folders().documents / kStateFile, kSettingsBound);
     return !state || member(*state, "first_run").is_null();
 }
 
@@ -80,7 +81,7 @@ StockButton& first_run_file_button(const Context& context, Group& parent) {
 void check_restored_backup(Context& context, Callback proceed) {
     if (context.settings.target_platform != Target::kPlay || !is_first_run(context)) return proceed();
     clear_unreadable_mark(context);
-    const auto saved = load_table(context.session_file());
+    const auto saved = load_table(context.session_file(), kSaveBound);
     const Json& game_data = saved ? member(*saved, "game_data") : Json();
     if (!game_data.is_object() || !game_data.contains("is_autobackup_mode")) {
         log(context, saved ? "WARNING: UPDATED GAME" : "WARNING: NEW GAME");

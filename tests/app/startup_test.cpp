@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -23,7 +25,7 @@ TEST(Startup, EveryTargetReachesTheTitleWithMusicAndANewSave) {
         EXPECT_TRUE(game.context().flags.show_tutorial);
         EXPECT_THAT(game.names("http"), testing::IsEmpty());
 
-        const Json saved = load_table(game.context().session_file()).value();
+        const Json saved = load_table(game.context().session_file(), kSaveBound).value();
         EXPECT_EQ(saved["first_run"], Options{}.date);
         EXPECT_EQ(saved["game_data"], Json::parse(R"({"current_progress": 0, "unlocked_levels": 1,
             "level_difficulty": 10, "decoration": {}, "is_autobackup_mode": true})"));
@@ -35,7 +37,7 @@ TEST(Startup, ASaveThatDoesNotDecodeIsKeptBesideTheNewOne) {
     const Path file = game.context().session_file();
     write_file(file, R"({"game_data": {"unlocked_le)");
     game.start();
-    EXPECT_EQ(read_file(file.string() + ".damaged"), R"({"game_data": {"unlocked_le)");
+    EXPECT_EQ(read_file(file.string() + ".damaged", kSaveBound), R"({"game_data": {"unlocked_le)");
     EXPECT_EQ(game.saved().game_data.unlocked_levels, 1);
 }
 
@@ -44,9 +46,11 @@ TEST(Startup, ASaveThatDoesNotDecodeIsKeptBesideTheNewOne) {
 // does, or holds nothing but what the game itself writes, stays where it is.
 TEST(Startup, ASaveThatDoesNotLoadWholeIsKeptBesideAndWhatIsValidStillLoads) {
     struct Case {
-        const char* fields;
+        std::string fields;
         bool is_whole;
     };
+    const std::string absurd(100'000, 'a');
+    const std::string guest = R"("game_data": {"tables_array": [{"characters": [{"animal_id": 3, )";
     const Case cases[] = {
         {R"("game_data": [1, 2])", false},
         {R"("game_data": {"unlocked_levels": "7"})", false},
@@ -58,23 +62,55 @@ TEST(Startup, ASaveThatDoesNotLoadWholeIsKeptBesideAndWhatIsValidStillLoads) {
         {R"("game_data": {"tables_array": [{}], "taken_orders_array": [{"character_id": 1}]})", false},
 
         {R"("game_data": {"tables_array": [{}, {}, {}, {}, {}, {}, {}, {}]})", false},
+        {guest + R"("uuid": ")" + absurd + R"("}]}]})", false},
+        {guest + R"("uuid": "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d5"}]}]})", false},
+        {guest + R"("eating_animations": ["sitting_yay", ")" + absurd + R"("]}]}]})", false},
+        {R"("game_data": {"taken_orders_array": [{"character_id": 1, "minigame_id": 11, "uuid": ")" + absurd +
+             R"("}]})",
+         false},
         {R"("game_data": {"unlocked_levels": 7})", true},
         {R"("game_data": {"taken_orders_array": [{"character_id": 1, "minigame_id": 11}]})", true},
         {R"("game_data": {"unlocked_levels": 99, "tables_array": [{}, {}, {}, {}, {"characters": [null, {"animal_id": 3}]}]})",
          true},
         {R"("coppa": null, "later_field": [1], "game_data": {"decoration": {"wallpaper": null}})", true},
+        {guest + R"("uuid": "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d", "eating_animations": ["sitting_yay"]}]}]})", true},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.fields);
+        SCOPED_TRACE(each.fields.substr(0, 200));
         Game game;
         const Path file = game.context().session_file();
         const std::string text = std::string(R"({"sound": false, )") + each.fields + "}";
         write_file(file, text);
         game.start();
-        EXPECT_EQ(read_file(file.string() + ".damaged"), each.is_whole ? std::nullopt : std::optional(text));
+        EXPECT_EQ(read_file(file.string() + ".damaged", kSaveBound),
+                  each.is_whole ? std::nullopt : std::optional(text));
         EXPECT_FALSE(game.context().flags.show_tutorial);
         EXPECT_FALSE(game.saved().sound);
+        EXPECT_LT(read_file(file, kSaveBound).value_or("").size(), 10'000u) << "nothing absurd is written back";
     }
+}
+
+// Every line that the game prints fails, on a full disk; with the debug panel on it prints a good many.
+TEST(Startup, AFullErrorStreamStopsNeitherTheStartNorTheSaves) {
+    const int usual = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    dup2(full, STDERR_FILENO);
+    close(full);
+    std::string scene;
+    bool saved_sound = true;
+    {
+        Game game({.settings = {"debug=true"}});
+        game.start();
+        scene = game.scene();
+        game.context().session.sound = false;
+        game.context().save_session();
+        saved_sound = game.saved().sound;
+    }
+    dup2(usual, STDERR_FILENO);
+    close(usual);
+    EXPECT_EQ(scene, "scene_menu");
+    EXPECT_FALSE(saved_sound);
 }
 
 TEST(Startup, LevelsAndProgressBeyondTheirEndsLoadAtTheEnds) {
@@ -104,7 +140,7 @@ TEST(Startup, TwoFirstStartsInOneSecondGetTwoIds) {
         const Path file = game.engine().folders().documents / "adid.json";
         ASSERT_TRUE(game.wait_until([&] { return file_exists(file); }));
         seconds.insert(game.engine().unix_time());
-        const std::string id = load_table(file).value().value("adid", "");
+        const std::string id = load_table(file, kSettingsBound).value().value("adid", "");
         EXPECT_TRUE(
             std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
             << id;
@@ -127,8 +163,8 @@ TEST(Startup, APlainFileWhereADataFolderShouldBeIsMovedAside) {
     EXPECT_EQ(game.scene(), "scene_menu");
     EXPECT_TRUE(file_exists(game.context().session_file()));
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "temporary"));
-    EXPECT_EQ(read_file(data.path() / "documents.damaged"), "documents");
-    EXPECT_EQ(read_file(data.path() / "temporary.damaged"), "temporary");
+    EXPECT_EQ(read_file(data.path() / "documents.damaged", kResourceBound), "documents");
+    EXPECT_EQ(read_file(data.path() / "temporary.damaged", kResourceBound), "temporary");
 }
 
 TEST(Startup, ClosingTheWindowSavesButNeverBeforeTheSaveWasRead) {

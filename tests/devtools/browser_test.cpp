@@ -205,7 +205,7 @@ TEST_F(Browser, TheSliderPictureIsWrittenOnceForDevelopers) {
     write_file(file, "mine");
     BlankGame again(
         {.data = game.engine().folders().documents.parent_path(), .settings = {"debug=true", "object_browser=true"}});
-    EXPECT_EQ(read_file(file), "mine");
+    EXPECT_EQ(read_file(file, kResourceBound), "mine");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(OptionsFile, ValuesKeysAndTablesKeepTheirKinds) {
     const KeyValues values{
         {3.0, "three"}, {"date", 1772452800.0}, {"name", "7up"}, {"scores", OptionTable{{1.0, 10.0}, {"x", true}}}};
     ASSERT_TRUE(save_key_values(values, folder.path() / "file"));
-    EXPECT_EQ(read_file(folder.path() / "file"),
+    EXPECT_EQ(read_file(folder.path() / "file", kResourceBound),
               "3<=>three~date<=>1772452800~name<=>7up~scores:1<=>10~scores:x<=>true~");
     EXPECT_EQ(load_key_values(folder.path() / "file"), values);
 }

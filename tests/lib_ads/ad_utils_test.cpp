@@ -51,9 +51,10 @@ TEST(AdUtils, AStoredIdentifierIsKeptAndOnlyAMissingOneIsMade) {
         ASSERT_TRUE(adid.has_value());
         if (kept) {
             EXPECT_EQ(adid, kept);
-            EXPECT_EQ(load_table(stored), file) << "the file stays as it was";
+            EXPECT_EQ(load_table(stored, kSettingsBound), file) << "the file stays as it was";
         } else {
-            EXPECT_EQ(load_table(stored), json({{"adid", *adid}, {"uuid", true}})) << "a new one is stored";
+            EXPECT_EQ(load_table(stored, kSettingsBound), json({{"adid", *adid}, {"uuid", true}}))
+                << "a new one is stored";
         }
         EXPECT_EQ(std::ranges::count(game.names("sdk"), "nativeutils.get_random_UUID"), kept ? 0 : 1);
     }

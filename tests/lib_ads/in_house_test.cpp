@@ -294,11 +294,11 @@ TEST(InHouseServer, HostileAnswersLeaveTheSaveAndTheCacheWhole) {
         MediatedGame played(json::array({ad_hook("vemora", "", 1)}));
         played.game.wait(3s);
         const Path documents = played.game.engine().folders().documents;
-        const auto saved = read_file(documents / "session.dat");
+        const auto saved = read_file(documents / "session.dat", kSaveBound);
         each.serve(played.server);
         played.game.wait(30s);
         EXPECT_FALSE(played.library().show_interstitial("minigame_finished", true));
-        EXPECT_EQ(read_file(documents / "session.dat"), saved);
+        EXPECT_EQ(read_file(documents / "session.dat", kSaveBound), saved);
         EXPECT_FALSE(file_exists(documents / "session.dat.damaged"));
         for (const std::string& file : list_files(documents / "xpcache")) {
             EXPECT_THAT(file, testing::AnyOf("poster_landscape", testing::EndsWith(".png"))) << file;
@@ -323,7 +323,7 @@ TEST(AdSettings, TheConfigurationIsFetchedCachedAndRefreshed) {
         Game game(server.options({.data = data.path()}));
         game.start();
         game.wait(time);
-        return load_table(game.engine().folders().documents / "lib_ads_settings.json");
+        return load_table(game.engine().folders().documents / "lib_ads_settings.json", kSettingsBound);
     };
     const auto fetches = [&] { return server.requests("/ads/get_settings_v3.php").size(); };
 
@@ -341,7 +341,7 @@ TEST(AdSettings, TheConfigurationIsFetchedCachedAndRefreshed) {
     document["s"]["play"][0]["pr"] = "soon";
     server.serve("/ads/get_settings_v3.php", Reply{.body = document.dump()});
     const Path cache = data.path() / "documents" / "lib_ads_settings.json";
-    json stale = load_table(cache).value();
+    json stale = load_table(cache, kSettingsBound).value();
     stale["uh"] = "0";
     save_table(stale, cache);
     EXPECT_EQ(run(3s), stale);

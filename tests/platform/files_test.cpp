@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,7 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(read_file(file), "old");
+    EXPECT_EQ(read_file(file, kResourceBound), "old");
     EXPECT_THAT(list_files(folder.path()), ElementsAre("state"));
 }
 
@@ -41,6 +42,102 @@ TEST(Files, MovingAsideKeepsEarlierDamagedFiles) {
         EXPECT_TRUE(move_aside(folder.path() / "state"));
     }
     EXPECT_THAT(list_files(folder.path()), ElementsAre("state.damaged", "state.damaged-2"));
+}
+
+// Every entry of the folder, with what a file holds or "folder".
+std::vector<std::string> entries(const Path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        found.push_back(name + ": " + (entry.is_directory() ? "folder" : read_file(entry.path(), 100).value_or("?")));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+// Names in the way of the next one moved aside, planted at the largest number or in the order's gaps. The numbers run
+// out at the largest, and then start again from the first in the order that they had.
+TEST(Files, AFileMovedAsideNeverTakesANameInUseAndOnlyTheNewestThreeStay) {
+    struct Case {
+        std::vector<const char*> planted;  // A name ending in "/" is a folder that holds a file.
+        std::vector<const char*> moved;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {{"state.damaged-2147483646"},
+         {"first", "second"},
+         {"state.damaged-2: first", "state.damaged-3: second", "state.damaged: planted"}},
+        {{"state.damaged-2147483646", "state.damaged-2147483647/"},
+         {"first"},
+         {"state.damaged-2: folder", "state.damaged-3: first", "state.damaged: planted"}},
+        {{"state.damaged-2147483647/"}, {"first"}, {"state.damaged-2: first", "state.damaged: folder"}},
+        {{"state.damaged", "state.damaged-2/", "state.damaged-3/"},
+         {"first", "second"},
+         {"state.damaged-2: folder", "state.damaged-3: folder", "state.damaged-4: first", "state.damaged-5: second"}},
+        {{"state.damaged-2147483646"},
+         {"first", "second", "third", "fourth"},
+         {"state.damaged-3: second", "state.damaged-4: third", "state.damaged-5: fourth"}},
+        {{"state.damaged-02"}, {"first"}, {"state.damaged-02: planted", "state.damaged: first"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.planted.back());
+        const ScratchFolder folder;
+        for (const std::string name : each.planted) {
+            if (name.ends_with('/')) {
+                make_folder(folder.path() / name);
+                write_file(folder.path() / name / "inside", "inside");
+            } else {
+                write_file(folder.path() / name, "planted");
+            }
+        }
+        for (const char* content : each.moved) {
+            write_file(folder.path() / "state", content);
+            EXPECT_TRUE(move_aside(folder.path() / "state"));
+        }
+        EXPECT_EQ(entries(folder.path()), each.kept);
+    }
+}
+
+// A folder, which `unlink` cannot remove, at the temporary name or at the name itself.
+TEST(Files, AWriteMovesAsideAFolderInItsWay) {
+    for (const char* in_the_way : {".state.new", "state"}) {
+        SCOPED_TRACE(in_the_way);
+        const ScratchFolder folder;
+        make_folder(folder.path() / in_the_way);
+        write_file(folder.path() / in_the_way / "inside", "inside");
+        EXPECT_TRUE(write_file(folder.path() / "state", "new"));
+        EXPECT_EQ(read_file(folder.path() / "state", 100), "new");
+        EXPECT_EQ(read_file(folder.path() / (std::string(in_the_way) + ".damaged") / "inside", 100), "inside");
+    }
+}
+
+// A file is refused by its size on the disk before a byte is read, or by what it holds when it grows while it is read.
+TEST(Files, AFileOverTheBoundOfItsKindIsMovedAsideUnread) {
+    const ScratchFolder folder;
+    const Path file = folder.path() / "state";
+    write_file(file, std::string(100, 'x'));
+    EXPECT_EQ(read_file(file, 100), std::string(100, 'x'));
+    EXPECT_EQ(read_file(file, 99), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(read_file(folder.path() / "state.damaged", 100), std::string(100, 'x'));
+
+    // A link to a large file elsewhere: the link is moved, and its target stays whole.
+    const ScratchFolder elsewhere;
+    const Path large = elsewhere.path() / "large";
+    write_file(large, "");
+    std::filesystem::resize_file(large, kSaveBound + 1);
+    std::filesystem::create_symlink(large, file);
+    EXPECT_EQ(read_file(file, kSaveBound), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "state.damaged-2"));
+    EXPECT_EQ(std::filesystem::file_size(large), kSaveBound + 1);
+
+    // A file that holds more than its size says, as one that grows while it is read does: a file of /proc says 0.
+    std::filesystem::create_symlink("/proc/self/maps", file);
+    EXPECT_EQ(read_file(file, 10), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "state.damaged-3"));
+
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    EXPECT_EQ(read_file(file, kSaveBound), std::nullopt) << "a pipe is neither waited on nor read";
 }
 
 // Links left at the temporary names of the save and of a downloaded picture, pointing at files elsewhere.
@@ -60,14 +157,26 @@ TEST(Files, ALinkPlantedAtATemporaryNameIsReplacedAndItsTargetKept) {
     game.wait(7s);
 
     for (const std::string& draft : drafts) {
-        EXPECT_EQ(read_file(elsewhere.path() / draft), "kept") << draft;
+        EXPECT_EQ(read_file(elsewhere.path() / draft, kResourceBound), "kept") << draft;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(documents / draft))) << draft;
     }
     for (const char* name : {"session.dat", "promo_farm_icon-hd.png"}) {
         EXPECT_FALSE(std::filesystem::is_symlink(documents / name)) << name;
     }
     EXPECT_EQ(game.saved().game_data.unlocked_levels, 5);
-    EXPECT_TRUE(read_file(documents / "promo_farm_icon-hd.png") == server.sample("/xp/promo_farm_icon-hd.png").body);
+    EXPECT_TRUE(read_file(documents / "promo_farm_icon-hd.png", kResourceBound) ==
+                server.sample("/xp/promo_farm_icon-hd.png").body);
+}
+
+// A folder, which `unlink` cannot remove, at the save's temporary name made every later save fail.
+TEST(Files, AFolderAtTheTemporaryNameOfTheSaveIsMovedAsideAndTheGameSaves) {
+    Game game;
+    game.start();
+    make_folder(game.engine().folders().documents / ".session.dat.new" / "inside");
+    game.context().session.sound = false;
+    EXPECT_TRUE(game.context().save_session());
+    EXPECT_FALSE(game.saved().sound);
+    EXPECT_TRUE(std::filesystem::is_directory(game.engine().folders().documents / ".session.dat.new.damaged/inside"));
 }
 
 // The documents folder, or the whole data folder, linked to another disk.

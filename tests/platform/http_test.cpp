@@ -47,10 +47,10 @@ TEST_F(Http, OnlyAGoodDownloadReplacesTheFile) {
     server.serve("/unchanged", {.status = 304, .content_type = "image/png"});
     for (const char* path : {"/missing", "/page", "/large", "/unchanged"}) {
         fetch({server.address(path), file, "image/png"});
-        EXPECT_EQ(read_file(file), "old") << path;
+        EXPECT_EQ(read_file(file, kResourceBound), "old") << path;
     }
     fetch({server.address("/good"), file, "image/png"});
-    EXPECT_EQ(read_file(file), "new");
+    EXPECT_EQ(read_file(file, kResourceBound), "new");
     EXPECT_TRUE(fetch({server.address("/good"), folder.path() / "no" / "folder"}).is_error);
 }
 

@@ -70,7 +70,7 @@ public:
     // Closes the device and gives what it wrote.
     Samples output() {
         speaker_.reset();
-        const std::string bytes = read_file(file_).value_or("");
+        const std::string bytes = read_file(file_, kResourceBound).value_or("");
         Samples samples(bytes.size() / 2);
         std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;

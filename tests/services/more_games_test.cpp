@@ -93,10 +93,10 @@ TEST(MoreGames, AHostileListPlantsNothingAndOpensNothingOutsideTheWeb) {
     Game game(server.options());
     game.start();
     game.wait(2s);  // the ad library has started, and marked the install's old identifier as removed
-    const std::string saved = read_file(game.context().session_file()).value_or("");
+    const std::string saved = read_file(game.context().session_file(), kSaveBound).value_or("");
     open_grid(game);
     EXPECT_FALSE(file_exists(documents(game) / "farm-hd.png")) << "an error page is no picture";
-    EXPECT_EQ(read_file(game.context().session_file()).value_or(""), saved);
+    EXPECT_EQ(read_file(game.context().session_file(), kSaveBound).value_or(""), saved);
     EXPECT_THAT(server.requests("/new_icons/"), ElementsAre("/new_icons/farm-hd.png"));
 }
 
@@ -197,12 +197,12 @@ TEST(MoreGames, AnErrorAnswerLeavesTheStoredVersionAlone) {
     const ScratchFolder data;
     { Game(server.options({.data = data.path()})).start(); }
     const Path version = data.path() / "documents" / "crosspromo_v3_version_local.json";
-    const auto before = read_file(version);
+    const auto before = read_file(version, kSettingsBound);
     server.serve(kList, Reply{.status = 500, .body = R"({"version": 99, "games": []})"});
     Game game(server.options({.data = data.path(), .date = Options{}.date + 86'400}));
     game.start();
     game.wait(1s);
-    EXPECT_EQ(read_file(version), before);
+    EXPECT_EQ(read_file(version, kSettingsBound), before);
 }
 
 }  // namespace

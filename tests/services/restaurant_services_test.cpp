@@ -188,7 +188,7 @@ TEST(Attribution, InTheSimulatorTheStateFileAndMilestonesRunWithoutTheService) {
     game.engine().events().emit(AdEvent{.provider = "ironsource", .action = AdAction::displayed}, kVideoEvent);
     EXPECT_FALSE(services(game).log_impression("ironsource", {{"revenue", 1}})) << "the stand-in has no such call";
 
-    const auto stored = load_table(game.engine().folders().documents / "singular.json");
+    const auto stored = load_table(game.engine().folders().documents / "singular.json", kSettingsBound);
     ASSERT_TRUE(stored);
     EXPECT_EQ((*stored)["first_open"], game.engine().unix_time());
     EXPECT_EQ((*stored)["ads_counter"], nlohmann::json::parse(R"({"cnt": 1, "ads_displayed_01": true})"));

@@ -28,7 +28,7 @@ void Harness::quit() {
 }
 
 Session Harness::saved() {
-    const auto decoded = decode_session(read_file(context().session_file()).value_or(""));
+    const auto decoded = decode_session(read_file(context().session_file(), kSaveBound).value_or(""));
     if (!decoded || !decoded->is_whole) throw std::runtime_error("The save does not decode whole");
     return decoded->session;
 }

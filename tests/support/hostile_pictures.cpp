@@ -59,7 +59,7 @@ std::string real_png(int side) {
     ScratchFolder folder;
     const Path file = folder.path() / "real.png";
     save_png(colourful(side), file);
-    return read_file(file).value_or("");
+    return read_file(file, kResourceBound).value_or("");
 }
 
 std::string real_jpeg(int side) {

@@ -111,8 +111,9 @@ std::string LoopbackServer::page_of(std::string_view target) {
 
 Reply LoopbackServer::sample(const std::string& path) const {
     const bool inside = path.starts_with('/') && path.find("..") == std::string::npos;
-    auto content =
-        inside ? read_file(NUFFO_SAMPLE_SITE + path + (path.ends_with(".php") ? ".json" : "")) : std::nullopt;
+    auto content = inside
+                       ? read_file(NUFFO_SAMPLE_SITE + path + (path.ends_with(".php") ? ".json" : ""), kResourceBound)
+                       : std::nullopt;
     if (!content) return {.status = 404, .body = "Not found", .content_type = "text/plain"};
     if (path.ends_with(".png")) return {.body = *content, .content_type = "image/png"};
     for (auto at = content->find(kHostMark); at != std::string::npos; at = content->find(kHostMark, at)) {

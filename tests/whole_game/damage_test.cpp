@@ -65,7 +65,7 @@ TEST(Damage, AFullDiskLosesNothingAlreadySavedAndTheGameGoesOn) {
     enter_kitchen(game, dish.food);
     const Path documents = game.engine().folders().documents;
     std::map<std::string, std::optional<std::string>> before;
-    for (const std::string& name : list_files(documents)) before[name] = read_file(documents / name);
+    for (const std::string& name : list_files(documents)) before[name] = read_file(documents / name, kResourceBound);
 
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
@@ -76,7 +76,7 @@ TEST(Damage, AFullDiskLosesNothingAlreadySavedAndTheGameGoesOn) {
     setrlimit(RLIMIT_FSIZE, &room);
 
     ASSERT_TRUE(before.contains(game.context().session_file().filename()));
-    for (const auto& [name, content] : before) EXPECT_EQ(read_file(documents / name), content) << name;
+    for (const auto& [name, content] : before) EXPECT_EQ(read_file(documents / name, kResourceBound), content) << name;
     EXPECT_EQ(serve_a_meal(game), dish);
 }
 
@@ -90,7 +90,8 @@ TEST(Damage, ASaveDamagedAtEveryStartLeavesOnlyTheNewestThreeBeside) {
     }
     std::vector<std::string> aside;
     for (const std::string& name : list_files(documents)) {
-        if (name.starts_with("session.dat.")) aside.push_back(name + ": " + read_file(documents / name).value());
+        if (name.starts_with("session.dat."))
+            aside.push_back(name + ": " + read_file(documents / name, kResourceBound).value());
     }
     EXPECT_THAT(aside, testing::ElementsAre(R"(session.dat.damaged-3: {"damaged at start": 3)",
                                             R"(session.dat.damaged-4: {"damaged at start": 4)",
@@ -147,6 +148,38 @@ void tour(Game& game) {
     }
 }
 
+// Files of each kind that the tour reads, each grown one byte over the bound of its kind with spaces that would still
+// read as the same JSON. Each is moved aside unread, and the game goes on as without it.
+TEST(Damage, AFileOverTheBoundOfItsKindIsMovedAsideUnread) {
+    struct Kind {
+        const char* name;
+        std::size_t bound;
+    };
+    const Kind kinds[] = {
+        {"session.dat", kSaveBound}, {"crosspromo_v3.json", kListBound}, {"lib_ads_settings.json", kSettingsBound}};
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    {
+        Game game(full_house(12), server.options({.data = data.path()}));
+        tour(game);
+    }
+    std::map<std::string, std::string> grown;
+    for (const Kind& kind : kinds) {
+        const auto content = read_file(documents / kind.name, kind.bound);
+        ASSERT_TRUE(content) << kind.name;
+        grown[kind.name] = *content + std::string(kind.bound + 1 - content->size(), ' ');
+        write_file(documents / kind.name, grown[kind.name]);
+    }
+    Game game(server.options({.data = data.path()}));
+    tour(game);
+    EXPECT_EQ(game.saved().game_data.unlocked_levels, 1) << "a new game";
+    for (const Kind& kind : kinds) {
+        EXPECT_TRUE(read_file(documents / (std::string(kind.name) + ".damaged"), kind.bound + 1) == grown[kind.name])
+            << kind.name;
+    }
+}
+
 class Fuzz : public testing::TestWithParam<int> {
 protected:
     // One sound run shows which files are written and which answers are fetched.
@@ -158,10 +191,12 @@ protected:
         tour(game);
         game.quit();
         const Path documents = game.engine().folders().documents;
-        for (const std::string& name : list_files(documents)) files_[name] = read_file(documents / name).value();
+        for (const std::string& name : list_files(documents))
+            files_[name] = read_file(documents / name, kResourceBound).value();
         // The maker's own advert keeps its layout templates beside its pictures.
         for (const std::string& name : list_files(documents / "xpcache")) {
-            if (!name.ends_with(".png")) files_["xpcache/" + name] = read_file(documents / "xpcache" / name).value();
+            if (!name.ends_with(".png"))
+                files_["xpcache/" + name] = read_file(documents / "xpcache" / name, kResourceBound).value();
         }
         EXPECT_TRUE(files_.contains("xpcache/poster_landscape"));
         for (const std::string& target : server_.requests()) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/audio/audio.h"
+#include "platform/error_stream.h"
 #include "support/harness.h"
 
 namespace nuffo {
@@ -100,6 +101,7 @@ Answer carry_out(Harness& game, const std::string& line) {
 }
 
 void serve(Options options) {
+    guard_standard_streams();
     // Only the answers keep standard output; whatever else is printed goes to standard error.
     std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
     dup2(STDERR_FILENO, STDOUT_FILENO);

@@ -118,7 +118,7 @@ private:
 };
 
 Json read_table(const Path& file) {
-    std::optional<Json> table = load_table(file);
+    std::optional<Json> table = load_table(file, kResourceBound);
     if (!table) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
     return *std::move(table);
 }

@@ -10,6 +10,7 @@
 #include "lib_ads/ad_library.h"
 #include "lib_ads/lib_ads_utils.h"
 #include "lib_ads/mediated_adverts.h"
+#include "platform/error_stream.h"
 
 namespace nuffo {
 namespace {
@@ -265,7 +266,7 @@ void SimulatedAdapter::load_banner() {
 
 bool load_simulated_ads(Context& context, bool force, bool on) {
     if (!context.settings.debug) {
-        fmt::print(stderr, "SIMULATED ADS NOT ALLOWED IN PRODUCTION MODE\n");
+        print_error("SIMULATED ADS NOT ALLOWED IN PRODUCTION MODE\n");
         return false;
     }
     const auto say = [&](std::string_view message) { context.log(kTag, message); };

@@ -89,7 +89,8 @@ StockButton& TestPanel::toggle(std::string label, std::function<std::string()> f
 TestRecords::TestRecords(const Context& context, std::string_view provider)
     : entry_(built_in_records(context.settings, provider)) {
     if (entry_.is_null()) {
-        const Json records = load_table(context.engine.folders().documents / "ads_settings_test.json").value_or(Json());
+        const Json records =
+            load_table(context.engine.folders().documents / "ads_settings_test.json", kSettingsBound).value_or(Json());
         entry_ = member(member(records, target_name(context.settings.target_platform)), provider);
     }
     if (!entry_.is_object()) entry_ = Json::object();

@@ -122,7 +122,7 @@ void InHouseProvider::init(const AdInitParams& params) {
 
 void InHouseProvider::check_referrer() {
     const Path marker = engine().folders().documents / kReferrerFile;
-    if (is_set(member(load_table(marker).value_or(Json()), "checked"))) return;
+    if (is_set(member(load_table(marker, kSettingsBound).value_or(Json()), "checked"))) return;
     const std::string address = server_.empty() ? "" : server_ + "?ref=ref&asku=" + install_asku_;
     engine().network().get(*this, address, [this, marker](const HttpResponse& response) {
         const auto answer = is_accepted(response) ? parse_json(response.body) : std::nullopt;
@@ -205,7 +205,7 @@ void InHouseProvider::load_template() {
     // The template's id names a file of the cache, so only a plain name will do.
     const auto id = loose_text(member(*creative_data_, "template"));
     if (!id || !is_plain_file_name(*id)) return fail("Error: template failed");
-    const auto cached = load_table(cache() / *id);
+    const auto cached = load_table(cache() / *id, kListBound);
     const auto have = cached ? loose_number(member(*cached, "version")) : std::nullopt;
     const auto wanted = loose_number(member(*creative_data_, "tpl_version"));
     if (have && wanted && *wanted <= *have) return queue_pictures();
@@ -253,7 +253,7 @@ void InHouseProvider::download_next() {
     if (download_queue_.empty()) {
         // An advert that nothing closes by touch would hold the screen on a device without a back key.
         const Json layout_template =
-            load_table(cache() / *loose_text(member(*creative_data_, "template"))).value_or(Json());
+            load_table(cache() / *loose_text(member(*creative_data_, "template")), kListBound).value_or(Json());
         const CreativeView::Params params{.record = *creative_data_,
                                           .layout = member(layout_template, "layout"),
                                           .picture_folder = cache(),
@@ -317,7 +317,7 @@ void InHouseProvider::show_creative() {
     ready_ = false;
     if (Group* old = shown_.get()) old->destroy();
     const auto id = creative_data_ ? loose_text(member(*creative_data_, "template")) : std::nullopt;
-    const auto layout_template = id && is_plain_file_name(*id) ? load_table(cache() / *id) : std::nullopt;
+    const auto layout_template = id && is_plain_file_name(*id) ? load_table(cache() / *id, kListBound) : std::nullopt;
     if (!layout_template) return display_error("Creative data error");
 
     Group& shown = engine().stage().add_group(kContentCentre);

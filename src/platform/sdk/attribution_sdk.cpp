@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/error_stream.h"
 #include "platform/journal.h"
 
 namespace nuffo {
@@ -50,9 +51,7 @@ public:
     Json get_limit_data_sharing() override { return {}; }
 
 private:
-    static void say(std::string_view call) {
-        fmt::print(stderr, "WARNING: Singular.{} not available on simulator\n", call);
-    }
+    static void say(std::string_view call) { print_error("WARNING: Singular.{} not available on simulator\n", call); }
 };
 
 }  // namespace
