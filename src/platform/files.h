@@ -27,7 +27,7 @@ bool file_exists(const Path& file);
 // The most that each kind of file may hold. Even the largest of its kind in play is far below its bound.
 inline constexpr std::size_t kSaveBound = 256 << 10;      // The save state: a few kilobytes with every table full.
 inline constexpr std::size_t kSettingsBound = 256 << 10;  // A small state file, or settings kept from a server.
-inline constexpr std::size_t kListBound = 1 << 20;        // A list kept from a server, such as the other games.
+inline constexpr std::size_t kListBound = 1 << 20;        // A list or a layout kept from a server.
 inline constexpr std::size_t kResourceBound = 64 << 20;   // A file of the game's own, such as a music loop.
 
 // The content of a regular file that can be read. One that holds more than `bound` bytes is moved aside and not read,

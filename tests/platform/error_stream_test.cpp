@@ -1,0 +1,44 @@
+#include "platform/error_stream.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/game.h"
+
+namespace nuffo {
+namespace {
+
+// The error stream as a started game may find it: closed, or a pipe that nobody reads any more. Each is tried in a
+// child, which exits with 2 when a file that it opened took the stream's number.
+TEST(ErrorStream, AClosedStreamOrAPipeWithoutAReaderLosesTheTextAndNothingElse) {
+    const ScratchFolder folder;
+    const Path file = folder.path() / "state";
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "pipe without a reader");
+        const pid_t child = fork();
+        if (child == 0) {
+            if (closed) {
+                ::close(STDERR_FILENO);
+            } else {
+                int ends[2];
+                if (::pipe(ends) != 0) _exit(1);
+                ::dup2(ends[1], STDERR_FILENO);
+                ::close(ends[0]);
+                ::close(ends[1]);
+            }
+            guard_standard_streams();
+            const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            print_error("Written to {}\n", "nobody");
+            _exit(opened == STDERR_FILENO ? 2 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : 3, 0);
+        EXPECT_EQ(std::filesystem::file_size(file), 0u) << "nothing was written into the file";
+    }
+}
+
+}  // namespace
+}  // namespace nuffo
