@@ -31,7 +31,7 @@ std::optional<std::string> read_file(const Path& file);
 bool write_file(const Path& file, std::string_view content);
 
 // Renames the file, or folder, to "NAME.damaged", or to "NAME.damaged-n" numbered after the newest of those, and
-// keeps only the newest three of them. The debug trace says which, and where it went.
+// keeps only the newest three of them. The error stream says which, and under what name it is kept.
 bool move_aside(const Path& file);
 
 // False when there was no such file, or it could not be removed.
