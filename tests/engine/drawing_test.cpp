@@ -341,6 +341,9 @@ TEST(ReadAhead, ManyLargePicturesNearTheViewAreReadAFewAtATimeAndAllReachTheDevi
     constexpr std::size_t kMostHeldAhead = std::size_t{24} << 20;
     TestEngine test({.width = 1280, .height = 720});
     Renderer& renderer = test.engine().renderer();
+    // As on a machine with cores enough to read all eight at once, whatever this one has: only their bytes hold
+    // them back.
+    renderer.set_cores(16);
     renderer.draw_unseen();
     std::vector<std::shared_ptr<Texture>> textures;
     for (const char* file : {"main_scene/bg/bg_1", "main_scene/bg/bg_2", "main_scene/bg/bg_3", "main_scene/bg/bg_4",
