@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "components/characters/character_store.h"
 #include "engine/display/texture.h"
+#include "engine/particles/particles.h"
 #include "platform/files.h"
 #include "restaurant/places.h"
 #include "restaurant/saved_games.h"
@@ -265,6 +267,98 @@ TEST(DishPictures, OneThatCannotBeDrawnShowsThePlainPictureOnTheCounterTheTrayAn
     const Sightings own = follow_a_tea("whole", bytes(whole));
     for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
         EXPECT_LT(share_alike(own, plain, i), 0.5) << kPlaces[i];
+    }
+}
+
+// How many pixels of each colour the screen gains, outside the dish, once the guest has taken the first bite: the
+// crumbs show as their colours where they are whole.
+std::vector<int> crumb_pixels(Game& game, const std::string& dish_picture, const std::vector<Pixel>& colours,
+                              const std::string& shot) {
+    const auto count = [&](std::vector<int>& counts) {
+        const Bitmap screen = game.screenshot();
+        const Screen& view = game.engine().screen();
+        const Rect dish = seen_at(game, kCook, dish_picture).value_or(Shown{}).bounds;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                if (dish.contains(view.whole.top_left() + Vec2{x + 0.5, y + 0.5} / view.pixels_per_unit)) continue;
+                const Pixel pixel = screen.at(x, y);
+                for (std::size_t i = 0; i < colours.size(); ++i) {
+                    const Pixel& colour = colours[i];
+                    counts[i] += std::abs(pixel.r - colour.r) <= 2 && std::abs(pixel.g - colour.g) <= 2 &&
+                                 std::abs(pixel.b - colour.b) <= 2;
+                }
+            }
+        }
+    };
+    // As many looks as come before the first bite, and as many as the crumbs fly for after it.
+    std::vector<int> before(colours.size());
+    int looks_before = 0;
+    for (; looks_before < 40 && saved_seat(game, kCook)->nr_bites == 1; ++looks_before) {
+        count(before);
+        game.wait(100ms);
+    }
+    EXPECT_TRUE(game.wait_until([&] { return saved_seat(game, kCook)->nr_bites == 2; }, 20s));
+    constexpr int kLooksAfter = 50;
+    std::vector<int> after(colours.size());
+    for (int look = 0; look < kLooksAfter; ++look) {
+        game.wait(100ms);
+        count(after);
+        if (look == 3) game.show(shot);
+    }
+    std::vector<int> gained;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        gained.push_back(after[i] - (looks_before == 0 ? 0 : before[i] * kLooksAfter / looks_before));
+    }
+    return gained;
+}
+
+// The crumbs take four colours of the dish as it is drawn: of the picture that the player decorated, or of the plain
+// picture when there is none. The colour of bread is what a crumb gets where the dish has none.
+TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
+    const Pixel kBread{249, 192, 105, 255};
+    const struct {
+        OrderId dish;
+        bool is_decorated;
+        std::vector<Pixel> colours;
+    } kMeals[] = {
+        {kTea, true, {{224, 168, 126, 255}, {197, 112, 55, 255}, {184, 102, 51, 255}, {172, 94, 49, 255}}},
+        {{Food::kPizza, 1},
+         true,
+         {{39, 111, 45, 255}, {254, 220, 112, 255}, {254, 218, 104, 255}, {241, 209, 126, 255}}},
+        {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}},
+    };
+    for (const auto& [dish, is_decorated, colours] : kMeals) {
+        SCOPED_TRACE(dish.picture());
+        std::optional<Game> game;
+        if (is_decorated) {
+            game.emplace(session_with_order(dish, kCook));
+            enter_kitchen(*game, dish.food);
+            cook(*game, dish);
+            skip_intro(*game);
+        } else {
+            game.emplace(saved_game({{kCook, Stage::cooked, dish}}));
+            open_restaurant(*game);
+        }
+        serve(*game, kCook);
+        std::vector<Pixel> wanted = colours;
+        wanted.push_back(kBread);
+        const std::string shot = fmt::format("crumbs-{}{}", is_decorated ? "decorated-" : "plain-", dish.number());
+        const std::vector<int> gained =
+            crumb_pixels(*game, is_decorated ? kCook.dish_picture() : dish.picture(), wanted, shot);
+
+        // Each crumb is small and lives a third of a second, so the screen shows some colours more than others.
+        EXPECT_GT(gained[0] + gained[1] + gained[2] + gained[3], 100) << "in the dish's colours";
+        EXPECT_LT(gained[4], 20) << "in bread's";
+        const int emitter = CharacterStore::of(game->context()).last_emitter_id;
+        for (int kind = 1; kind <= 4; ++kind) {
+            const ParticleType* crumb =
+                game->engine().particles().type(fmt::format("food_particle{}{}", kind, emitter));
+            ASSERT_TRUE(crumb);
+            const Pixel& colour = colours[kind - 1];
+            EXPECT_NEAR(crumb->color.r * 255, colour.r, 0.5) << kind;
+            EXPECT_NEAR(crumb->color.g * 255, colour.g, 0.5) << kind;
+            EXPECT_NEAR(crumb->color.b * 255, colour.b, 0.5) << kind;
+        }
     }
 }
 
