@@ -39,11 +39,15 @@ void find_pictures(Node& node, const std::string& name, std::vector<Picture*>& f
     }
 }
 
-// For each name, whether a picture of it is drawn on the screen: whether the screen where it is changes once all of
-// them are hidden.
-std::vector<bool> drawn(Game& game, const std::vector<std::string>& names) {
+// For each name, whether a picture of it is drawn on the screen, or in a part of it: whether the screen where it is
+// changes once all of them are hidden.
+std::vector<bool> drawn(Game& game, const std::vector<std::string>& names, std::optional<Rect> within = {}) {
     std::vector<std::vector<Picture*>> pictures(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) find_pictures(game.stage(), names[i], pictures[i]);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        find_pictures(game.stage(), names[i], pictures[i]);
+        std::erase_if(pictures[i],
+                      [&](Picture* picture) { return within && !within->contains(picture->bounds().centre()); });
+    }
     const Bitmap shown = game.screenshot();
     for (const auto& some : pictures) {
         for (Picture* picture : some) picture->visible = false;
@@ -69,7 +73,9 @@ std::vector<bool> drawn(Game& game, const std::vector<std::string>& names) {
     return seen;
 }
 
-bool is_drawn(Game& game, const std::string& name) { return drawn(game, {name}).at(0); }
+bool is_drawn(Game& game, const std::string& name, std::optional<Rect> within = {}) {
+    return drawn(game, {name}, within).at(0);
+}
 
 // Cooks a tea for `kCook` and sees it on the counter, in the picture that the bell wrote.
 void cook_a_tea(Game& game) {
@@ -267,6 +273,32 @@ TEST(DishPictures, OneThatCannotBeDrawnShowsThePlainPictureOnTheCounterTheTrayAn
     const Sightings own = follow_a_tea("whole", bytes(whole));
     for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
         EXPECT_LT(share_alike(own, plain, i), 0.5) << kPlaces[i];
+    }
+}
+
+// A dish that the player decorated is eaten in three bites; the plain picture of a food stays, small, through three
+// and goes with the meal's end, when the coins take its place.
+TEST(DishPictures, ADecoratedDishIsGoneAfterThreeBitesAndAPlainOneAtTheEndOfTheMeal) {
+    for (const bool is_decorated : {true, false}) {
+        SCOPED_TRACE(is_decorated ? "decorated" : "plain");
+        const ScratchFolder folder;
+        make_folder(folder.path() / "temporary");
+        if (is_decorated) {
+            ASSERT_TRUE(write_file(dish_file(folder, kCook), real_png(563)));
+        }
+        Game game(saved_game({{kCook, Stage::cooked, kBurger}}), {.data = folder.path()});
+        open_restaurant(game);
+        serve(game, kCook);
+        const std::string dish = is_decorated ? kCook.dish_picture() : kBurger.picture();
+        const Rect place = seen_at(game, kCook, dish).value().bounds.grown(10);
+        EXPECT_TRUE(is_drawn(game, dish, place));
+        ASSERT_TRUE(game.wait_until([&] { return saved_seat(game, kCook)->nr_bites == 4; }, 40s));
+        game.show(fmt::format("three-bites-{}", is_decorated ? "decorated" : "plain"));
+        EXPECT_EQ(is_drawn(game, dish, place), !is_decorated);
+        ASSERT_TRUE(game.wait_until([&] { return saved_seat(game, kCook)->money_left > 0; }, 40s));
+        game.wait(100ms);
+        game.show(fmt::format("paid-{}", is_decorated ? "decorated" : "plain"));
+        EXPECT_FALSE(is_drawn(game, dish, place));
     }
 }
 
