@@ -11,7 +11,9 @@
 #include "engine/display/snapshot.h"
 #include "engine/display/texture.h"
 #include "engine/render/renderer.h"
+#include "platform/files.h"
 #include "support/game.h"
+#include "support/hostile_pictures.h"
 
 namespace nuffo {
 namespace {
@@ -341,6 +343,9 @@ TEST(ReadAhead, ManyLargePicturesNearTheViewAreReadAFewAtATimeAndAllReachTheDevi
     constexpr std::size_t kMostHeldAhead = std::size_t{24} << 20;
     TestEngine test({.width = 1280, .height = 720});
     Renderer& renderer = test.engine().renderer();
+    // As on a machine with cores enough to read all eight at once, whatever this one has: only their bytes hold
+    // them back.
+    renderer.set_cores(16);
     renderer.draw_unseen();
     std::vector<std::shared_ptr<Texture>> textures;
     for (const char* file : {"main_scene/bg/bg_1", "main_scene/bg/bg_2", "main_scene/bg/bg_3", "main_scene/bg/bg_4",
@@ -434,15 +439,52 @@ TEST_F(Drawing, PicturesFromOutsideTheResourcesAreHeldToAServersLimits) {
     // While the bound is full, a picture that the game saved of a 60-unit snapshot is shown; one larger than the game
     // saves it is not what the game wrote, and waits like the rest.
     held.push_back(textures.load(largest));
-    EXPECT_FALSE(textures.load_saved(picture("saved.png", 135, 135), {60, 60})->missing());
-    EXPECT_TRUE(textures.load_saved(picture("replaced.png", 135, 136), {60, 60})->missing());
-    EXPECT_TRUE(textures.load_saved(wide, {60, 60})->missing());
+    const Textures::StandIn star{"images/effects/star1.png", {30, 30}};
+    EXPECT_FALSE(textures.load_saved(picture("saved.png", 135, 135), {60, 60}, star)->missing());
+    EXPECT_TRUE(textures.load_saved(picture("replaced.png", 135, 136), {60, 60}, star)->missing());
+    EXPECT_TRUE(textures.load_saved(wide, {60, 60}, star)->missing());
     const std::string elsewhere = test_.engine().folders().documents / "saved.png";
     std::filesystem::copy_file(picture("saved.png", 135, 135), elsewhere);
-    EXPECT_TRUE(textures.load_saved(elsewhere, {60, 60})->missing()) << "the game saves only into its temporary folder";
+    EXPECT_TRUE(textures.load_saved(elsewhere, {60, 60}, star)->missing())
+        << "the game saves only into its temporary folder";
     EXPECT_THAT(test_.take_faults(),
                 testing::ElementsAre("missing: wide.png", "missing: tall.png", "missing: largest.png",
                                      "missing: replaced.png", "missing: wide.png", "missing: saved.png"));
+}
+
+// A picture that the game saved, and that was cut short or damaged after its header since, is known to be so only
+// once it is decoded: it then shows its stand-in in its place, as the stand-in would be drawn there itself.
+TEST_F(Drawing, ASavedPictureThatDoesNotDecodeShowsItsStandInInItsPlace) {
+    constexpr Vec2 kSnapshot{250, 251};
+    const Textures::StandIn plain{"images/mini_games/mg_1/food_1.png", {96, 125}};
+    const Vec2 at{240, 160};
+    const auto screen_with = [&](const std::shared_ptr<Texture>& texture, Vec2 size) {
+        Picture& picture = stage_.add<Picture>(texture, size, at);
+        Bitmap screen = test_.screenshot();
+        picture.destroy();
+        return screen;
+    };
+    const Bitmap stand_in = screen_with(test_.engine().textures().load(plain.picture), plain.size);
+
+    const std::string whole = real_png(250);
+    std::string scrambled = whole;
+    for (std::size_t i = 64; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(~scrambled[i]);
+    for (const auto& [name, bytes] :
+         {std::pair{"whole", whole}, {"cut short", whole.substr(0, whole.size() / 2)}, {"scrambled", scrambled}}) {
+        SCOPED_TRACE(name);
+        const std::string file = test_.engine().folders().temporary / "saved.png";
+        ASSERT_TRUE(write_file(file, bytes));
+        const auto saved = test_.engine().textures().load_saved(file, kSnapshot, plain);
+        ASSERT_FALSE(saved->missing());
+        const Bitmap screen = screen_with(saved, kSnapshot);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < screen.pixels.size(); ++i) differ += screen.pixels[i] != stand_in.pixels[i];
+        if (bytes == whole) {
+            EXPECT_GT(differ, std::size_t{200 * 200}) << "its own pixels";
+        } else {
+            EXPECT_EQ(differ, 0u);
+        }
+    }
 }
 
 TEST(Display, SizesIgnoreTheOwnScaleAndBoundsIncludeHiddenChildren) {

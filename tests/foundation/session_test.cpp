@@ -31,7 +31,7 @@ TEST(Session, AGameInProgressSurvivesTheFile) {
 TEST(Session, AWrongShapeKeepsWhatIsValid) {
     auto decoded = decode_session(R"({"sound": false, "music": "no", "first_run": 1e300, "game_data": {
         "unlocked_levels": 0, "current_progress": "half", "decoration": [],
-        "tables_array": [7, {"table_decoration": 99, "characters": [{"animal_id": 9}, {"animal_id": 3, "hat_id": -1, "minigame_id": 160}, {}]}],
+        "tables_array": [7, {"table_decoration": 99, "characters": [{"animal_id": 9}, {"animal_id": 3, "hat_id": -1, "minigame_id": 160, "dirt_alpha": 5}, {}]}],
         "taken_orders_array": [{"character_id": 99, "minigame_id": 11}, {"character_id": 4, "minigame_id": 10}, null,
                                {"character_id": 4, "minigame_id": 82}]}})")
                        .value();

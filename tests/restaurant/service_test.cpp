@@ -114,6 +114,17 @@ TEST(Service, EveryStepOfAVisitSurvivesARestart) {
     });
 }
 
+// Orders belong to the guests at the tables: a save that has lost its tables starts the room afresh, and keeps none
+// of them, so that no dish waits on the counter for a guest who is not there.
+TEST(Service, ASaveWithoutItsTablesKeepsNoOrder) {
+    Session saved;
+    saved.game_data.taken_orders_array = {{kRight, kTea, 120, 120, true, "guest 3"}, {kLeft, kBurger, 120, 60}};
+    Game game(saved);
+    open_restaurant(game);
+    EXPECT_THAT(game.context().session.game_data.taken_orders_array, IsEmpty());
+    EXPECT_THAT(game.saved().game_data.taken_orders_array, IsEmpty());
+}
+
 TEST(Service, AnOrderThatRunsOutTakesItsGuestAwayButOnlyOutOfSight) {
     Game game(saved_game({{kRight, Stage::ordered, kBurger, 30}, {kLeft, Stage::ordered, kTea}}));
     open_restaurant(game);

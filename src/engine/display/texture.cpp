@@ -35,6 +35,22 @@ std::string short_name(const Path& file, const Folders& folders) {
     return file;
 }
 
+// The picture in the middle of a clear one, at its own pixels, where it takes `share` of each side.
+Bitmap centred(const Bitmap& picture, Vec2 share) {
+    if (picture.empty()) return picture;
+    const auto side = [](int pixels, double share) {
+        return std::max(pixels, static_cast<int>(std::lround(pixels / share)));
+    };
+    Bitmap around = Bitmap::blank(side(picture.width, share.x), side(picture.height, share.y));
+    const int left = (around.width - picture.width) / 2;
+    const int top = (around.height - picture.height) / 2;
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+        std::copy(row, row + picture.width, &around.at(left, top + y));
+    }
+    return around;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, double pixels_per_unit, std::function<Bitmap()> make_pixels)
@@ -88,9 +104,17 @@ Bitmap Textures::read_pixels(std::string_view file) const {
 
 std::shared_ptr<Texture> Textures::load(std::string_view file) { return load(file, std::nullopt); }
 
-std::shared_ptr<Texture> Textures::load_saved(std::string_view file, Vec2 size) {
+std::shared_ptr<Texture> Textures::load_saved(std::string_view file, Vec2 size, const StandIn& stand_in) {
     if (!is_inside(file, engine_.folders().temporary)) return load(file);
-    return load(file, Snapshot::saved_size(size, Snapshot::kMostSavedPixelsPerUnit));
+    const auto texture = load(file, Snapshot::saved_size(size, Snapshot::kMostSavedPixelsPerUnit));
+    if (const auto instead = locate(stand_in.picture); instead && !texture->missing()) {
+        texture->source_ = [decode = std::move(texture->source_), path = instead->path, share = stand_in.size / size] {
+            Bitmap pixels = decode();
+            return pixels.empty() ? centred(load_bitmap(path), share) : pixels;
+        };
+        texture->make_pixels_ = texture->source_;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<BitmapSize> saved) {
@@ -122,6 +146,7 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
     }
     const auto texture = track(
         std::make_shared<Texture>(name, source->size.width, source->size.height, source->pixels_per_unit, make_pixels));
+    texture->source_ = make_pixels;
     if (is_resource) {
         texture->reload_ = std::move(make_pixels);
         resources_.emplace(name, texture);
@@ -152,6 +177,12 @@ Handle Textures::check_later(Owner& owner, const std::string& file, std::functio
     std::shared_future<std::string> checked =
         std::async(std::launch::async, [file] { return load_server_picture(file).fault; }).share();
     return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
+}
+
+Handle Textures::read_later(Owner& owner, const Texture& texture, std::function<void(const Bitmap&)> done) {
+    std::shared_future<Bitmap> pixels =
+        std::async(std::launch::async, [source = texture.source_] { return source ? source() : Bitmap{}; }).share();
+    return when_ready(owner, "picture being read", std::move(pixels), std::move(done));
 }
 
 template <class Result, class Done>

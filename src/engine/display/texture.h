@@ -44,6 +44,8 @@ private:
     std::size_t device_bytes() const;
 
     std::function<Bitmap()> make_pixels_;
+    // What makes the pixels of a picture file, as they are drawn, on any thread; empty for any other texture.
+    std::function<Bitmap()> source_;
     std::unique_ptr<GpuTexture> gpu_;
     // What brings the pixels of a picture file back after they have left the device; empty for any other.
     std::function<Bitmap()> reload_;
@@ -69,14 +71,24 @@ public:
     // A file outside the resources that is larger than a server's picture may be, or that would take the pictures
     // from outside past their bound, is refused as if it were not there.
     std::shared_ptr<Texture> load(std::string_view file);
+    // What a saved picture shows in its place when its pixels do not decode: a picture of the resources, in the
+    // middle of the saved one, at a size in the units of the snapshot that was saved.
+    struct StandIn {
+        std::string picture;
+        Vec2 size;
+    };
     // The same for a picture that the game saved itself into its temporary folder, from a snapshot of `size`: while
     // it is no larger than such a snapshot is saved on any screen, it is held to no bound of pictures from outside.
-    // A larger one is not what the game wrote, and is held to them as any other.
-    std::shared_ptr<Texture> load_saved(std::string_view file, Vec2 size);
+    // A larger one is not what the game wrote, and is held to them as any other. Its header is read now and its
+    // pixels where it is first drawn, so a file that was cut short or damaged after its header shows `stand_in`.
+    std::shared_ptr<Texture> load_saved(std::string_view file, Vec2 size, const StandIn& stand_in);
     // Whether `load` would find it.
     bool exists(std::string_view file) const;
     // The pixels of the picture that `load` would find; empty when there is none.
     Bitmap read_pixels(std::string_view file) const;
+    // The pixels of a picture file as `texture` draws them, made on another thread and handed to `done` on a later
+    // tick through its owner; empty for any other texture.
+    Handle read_later(Owner& owner, const Texture& texture, std::function<void(const Bitmap&)> done);
     std::shared_ptr<Texture> set_text(const std::string& text, const TextStyle& style);
     // A texture for the renderer to draw into, at the screen's resolution.
     std::shared_ptr<Texture> make_target(Vec2 size);

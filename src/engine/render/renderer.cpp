@@ -63,14 +63,6 @@ void clear(Color color) {
 // With a fixed size from which blocks are mapped on their own, large pictures go back to the system once freed.
 void give_large_blocks_back() { mallopt(M_MMAP_THRESHOLD, kLargeBlock); }
 
-// Pictures read ahead are read at the frames' own priority, so that many at once would take the frames' share of the
-// cores: they leave the frames one.
-std::size_t most_warming() {
-    static const std::size_t most =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, kMostWarming + 1) - 1;
-    return most;
-}
-
 Window& current(Window& window) {
     window.make_current();
     return window;
@@ -82,7 +74,8 @@ Renderer::Renderer(Engine& engine, Window* window)
     : engine_(engine),
       own_window_(window ? nullptr : Window::unseen()),
       window_(current(window ? *window : *own_window_)),
-      white_(PreparedPicture({1, 1, {{255, 255, 255, 255}}}), bin_) {
+      white_(PreparedPicture({1, 1, {{255, 255, 255, 255}}}), bin_),
+      most_warming_(most_warming(std::thread::hardware_concurrency())) {
     give_large_blocks_back();
     glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DITHER);
@@ -92,6 +85,10 @@ Renderer::Renderer(Engine& engine, Window* window)
 }
 
 Renderer::~Renderer() = default;
+
+// Pictures read ahead are read at the frames' own priority, so that many at once would take the frames' share of the
+// cores: they leave the frames one.
+std::size_t Renderer::most_warming(unsigned cores) { return std::clamp<std::size_t>(cores, 2, kMostWarming + 1) - 1; }
 
 void Renderer::begin() {
     window_.make_current();
@@ -170,7 +167,7 @@ void Renderer::warm_up() {
     std::erase_if(near, [&](const auto& texture) { return !texture->make_pixels_ || is_far(*texture); });
     std::ranges::stable_sort(near, {}, [](const auto& texture) { return texture->distance_; });
     for (const auto& texture : near) {
-        if (warming_.size() >= most_warming() || !has_room_ahead()) return;
+        if (warming_.size() >= most_warming_ || !has_room_ahead()) return;
         read_ahead(texture);
     }
     if (warming_.empty()) trim_later();

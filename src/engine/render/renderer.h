@@ -43,6 +43,8 @@ public:
     // brings near on the way is read ahead, nearest first, and more of it at once, since the view will need it before
     // long. Another call, or the layer's end, ends that.
     void expect_move(const Node& layer, Vec2 position);
+    // The cores that reading ahead shares with the frames: the machine's own, unless they are given.
+    void set_cores(unsigned cores) { most_warming_ = most_warming(cores); }
     // Whether a picture is ready to be drawn, with nothing left to read or send.
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
 
@@ -84,6 +86,8 @@ private:
     void add_way_ahead(Nearby& nearby);
     bool is_far(const Texture& texture) const;
     void read_ahead(const std::shared_ptr<Texture>& texture);
+    // Pictures read ahead at once, on so many cores.
+    static std::size_t most_warming(unsigned cores);
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
     // Whether it left.
@@ -116,6 +120,7 @@ private:
     GpuTexture white_;
     std::unique_ptr<GpuTexture> unseen_screen_;
     std::vector<Warming> warming_;
+    std::size_t most_warming_;
     std::optional<Move> move_;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;

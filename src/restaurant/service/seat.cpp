@@ -154,7 +154,7 @@ void Seat::start_meal() {
 
 void Seat::put_dish_down() {
     dish_ = table_.front.add<CookedDish>(id_, record()->minigame_id, dish_place());
-    crumb_colors_ = dish_->sample_colors();
+    dish_->take_colors();
 }
 
 void Seat::resume_meal() {
@@ -181,7 +181,7 @@ void Seat::bite() {
     set_dish_scale(dish_->scale.x - kBiteSize);
     record()->nr_bites = guest_->nr_bites;
     record()->food_scale = dish_->scale.x;
-    guest_->start_eating_particles(table_, id_.seat(), crumb_colors_);
+    guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
     hub_.save_data();
 }
 

@@ -63,7 +63,6 @@ private:
     Picture& dirt_;
     Weak<Character> guest_;
     Weak<CookedDish> dish_;
-    std::vector<Color> crumb_colors_;
     Weak<MoneyPile> money_;
 };
 
