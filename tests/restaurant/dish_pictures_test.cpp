@@ -157,7 +157,7 @@ TEST(DishPictures, OneThatTheGameDidNotWriteIsRefusedAndTheOrderWaits) {
 // Writes a small PNG whose header claims this size.
 void write_png_claiming(const Path& file, int width, int height) {
     ASSERT_TRUE(save_png(Bitmap::blank(16, 16), file));
-    std::string bytes = read_file(file).value();
+    std::string bytes = read_file(file, kSettingsBound).value();
     const auto put = [&](std::size_t at, std::uint32_t value) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
     };
