@@ -36,7 +36,8 @@ constexpr std::size_t kDecodingMemoryAPixel = 8;
 // A PNG's image data may go on a little past its last row, with the end of its compressed stream; more than this is
 // data that nothing draws, and that may inflate to gigabytes.
 constexpr std::size_t kImageDataPastRows = 1024;
-constexpr std::size_t kFileBuffer = 64 << 10;
+// A file is read a piece at a time only to measure it, which most often needs no more than the first piece.
+constexpr std::size_t kFileBuffer = 4096;
 constexpr png_uint_32 kImageData = 0x49444154;  // "IDAT"
 
 enum class Format { png, jpeg };
@@ -338,7 +339,7 @@ void jpeg_end_source(j_decompress_ptr) {}
 
 boolean jpeg_fill_source(j_decompress_ptr jpeg) {
     static constexpr JOCTET kEnd[] = {0xff, JPEG_EOI};
-    const std::string_view piece = state_of(reinterpret_cast<j_common_ptr>(jpeg)).reading->input.next(kFileBuffer);
+    const std::string_view piece = state_of(reinterpret_cast<j_common_ptr>(jpeg)).reading->input.next(SIZE_MAX);
     if (piece.empty()) {
         WARNMS(jpeg, JWRN_JPEG_EOF);
         jpeg->src->next_input_byte = kEnd;

@@ -263,7 +263,7 @@ TEST(Pictures, OnlyRegularFilesOfAPicturesSizeAreRead) {
     ASSERT_TRUE(write_file(long_file, real_png(16) + std::string(8 * kMiB, 'x')));
     const DecodedPicture measured = measure_picture_file(long_file);
     EXPECT_EQ(measured.size.width, 16);
-    EXPECT_LE(measured.cost.bytes_read, 64 * kKiB);
+    EXPECT_LE(measured.cost.bytes_read, 16 * kKiB);
 }
 
 }  // namespace
