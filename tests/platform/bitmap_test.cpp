@@ -17,6 +17,8 @@ using testing::HasSubstr;
 
 constexpr std::size_t kKiB = 1024;
 constexpr std::size_t kMiB = kKiB * kKiB;
+// The signature and the header chunk, which every PNG starts with.
+constexpr std::size_t kPngHead = 33;
 
 std::string big_endian_32(std::uint32_t number) {
     return {static_cast<char>(number >> 24), static_cast<char>(number >> 16 & 0xff),
@@ -122,6 +124,13 @@ std::vector<Case> cases() {
          {},
          "the file ends early",
          64 * kKiB},
+        {"a PNG with a text chunk of 4 MB",
+         with_inserted(real_png(64), real_png(64).size() - kPngHead,
+                       png_chunk("tEXt", std::string("Comment\0", 8) + std::string(4 * kMiB, 'x'))),
+         {},
+         BitmapSize{64, 64},
+         {},
+         256 * kKiB},
         {"100 PNG text chunks that inflate to 8 MB each",
          png_with_inflating_texts(64, 100),
          {},
