@@ -237,7 +237,7 @@ TEST(Pictures, OnlyRegularFilesOfAPicturesSizeAreRead) {
 
     const Path large = folder.path() / "large.png";
     ASSERT_TRUE(write_file(large, real_png(16)));
-    std::filesystem::resize_file(large, std::uintmax_t{2} << 30);
+    std::filesystem::resize_file(large, kMostPictureFileBytes + 1);
     std::filesystem::create_symlink(large, folder.path() / "link.png");
 
     // A pipe that holds a whole picture, which a reader that reads what a pipe holds would take.
@@ -251,7 +251,7 @@ TEST(Pictures, OnlyRegularFilesOfAPicturesSizeAreRead) {
     for (const Path& file :
          {large, folder.path() / "link.png", pipe, folder.path() / "folder.png", Path("/dev/zero")}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(read_picture_file(file), std::nullopt);
+        EXPECT_FALSE(read_picture_file(file).has_value());
         const DecodedPicture measured = measure_picture_file(file);
         EXPECT_EQ(measured.fault, "not a regular file of a picture's size");
         EXPECT_EQ(measured.cost.bytes_read, 0);
@@ -266,6 +266,9 @@ TEST(Pictures, OnlyRegularFilesOfAPicturesSizeAreRead) {
     EXPECT_EQ(read_picture_file("/proc/self/status"), "");
 
     EXPECT_EQ(read_picture_file(real), real_png(16));
+    EXPECT_EQ(load_bitmap(real).width, 16);
+    std::filesystem::resize_file(real, kMostPictureFileBytes);
+    EXPECT_EQ(read_picture_file(real).value_or("").size(), kMostPictureFileBytes);
     EXPECT_EQ(load_bitmap(real).width, 16);
     // Whatever follows the picture is not read to measure it.
     const Path long_file = folder.path() / "long.png";
