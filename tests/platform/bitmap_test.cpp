@@ -49,7 +49,7 @@ struct Case {
     // What reading it may cost at most.
     std::size_t most_bytes = 1 * kMiB;
     std::size_t most_read = kMostPictureFileBytes;
-    int most_scans = 10;
+    int most_scans = 1;
 };
 
 std::vector<Case> cases() {
@@ -63,21 +63,21 @@ std::vector<Case> cases() {
     const std::string empty_scans = jpeg_of_empty_scans(2048, 1000);
     return {
         {"a whole PNG", real_png(64), {}, BitmapSize{64, 64}},
-        {"a whole JPEG", real_jpeg(64), {}, BitmapSize{64, 64}, {}, 1 * kMiB, kMostPictureFileBytes, 1},
+        {"a whole JPEG", real_jpeg(64), {}, BitmapSize{64, 64}},
         {"a PNG of 16 bits a channel", png_in_form(64, PngForm::sixteen_bits), {}, BitmapSize{64, 64}},
         {"a PNG with a palette", png_in_form(64, PngForm::palette), {}, BitmapSize{64, 64}},
         {"an interlaced PNG", png_in_form(64, PngForm::interlaced), {}, BitmapSize{64, 64}},
-        {"a progressive JPEG", jpeg_in_form(64, JpegForm::progressive), {}, BitmapSize{64, 64}},
-        {"an arithmetic-coded JPEG", jpeg_in_form(64, JpegForm::arithmetic), {}, BitmapSize{64, 64}},
-        {"a grey JPEG", jpeg_in_form(64, JpegForm::grey), {}, BitmapSize{64, 64}},
-        {"a CMYK JPEG",
-         jpeg_in_form(64, JpegForm::cmyk),
+        {"a progressive JPEG",
+         jpeg_in_form(64, JpegForm::progressive),
          {},
          BitmapSize{64, 64},
          {},
          1 * kMiB,
          kMostPictureFileBytes,
-         1},
+         10},
+        {"an arithmetic-coded JPEG", jpeg_in_form(64, JpegForm::arithmetic), {}, BitmapSize{64, 64}},
+        {"a grey JPEG", jpeg_in_form(64, JpegForm::grey), {}, BitmapSize{64, 64}},
+        {"a CMYK JPEG", jpeg_in_form(64, JpegForm::cmyk), {}, BitmapSize{64, 64}},
         {"a PNG of another size than it was", real_png(16), BitmapSize{16, 17}, {}, "is not the 16 x 17 it was"},
         {"a JPEG of another size than it was", real_jpeg(16), BitmapSize{17, 16}, {}, "is not the 17 x 16 it was"},
         {"a PNG cut short", real_png(64).substr(0, real_png(64).size() / 2), {}, {}, "PNG refused"},
@@ -97,19 +97,8 @@ std::vector<Case> cases() {
         {"64 stray bytes before the end",
          with_inserted(real_jpeg(64), 2, std::string(64, '\x01')),
          {},
-         BitmapSize{64, 64},
-         {},
-         1 * kMiB,
-         kMostPictureFileBytes,
-         1},
-        {"a JFIF header of version 2.01",
-         with_jfif_version(real_jpeg(64), 2, 1),
-         {},
-         BitmapSize{64, 64},
-         {},
-         1 * kMiB,
-         kMostPictureFileBytes,
-         1},
+         BitmapSize{64, 64}},
+        {"a JFIF header of version 2.01", with_jfif_version(real_jpeg(64), 2, 1), {}, BitmapSize{64, 64}},
         // Small, and costly to read whole.
         {"a PNG with image data far past its rows",
          png_with_surplus_data(64, 64 * kMiB),
@@ -153,14 +142,7 @@ std::vector<Case> cases() {
          1 * kMiB,
          kMostPictureFileBytes,
          21},
-        {"a JPEG behind 64 segments of 65,000 bytes",
-         jpeg_behind_segments(64, 64),
-         {},
-         BitmapSize{64, 64},
-         {},
-         1 * kMiB,
-         kMostPictureFileBytes,
-         1},
+        {"a JPEG behind 64 segments of 65,000 bytes", jpeg_behind_segments(64, 64), {}, BitmapSize{64, 64}},
     };
 }
 
