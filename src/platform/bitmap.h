@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,18 +44,42 @@ struct BitmapSize {
     int height;
 };
 
+// What reading one picture took. Each is held to a bound while it is read, which the sizes in the header set before
+// anything is decoded.
+struct PictureCost {
+    std::size_t most_bytes = 0;  // the most that the format's library held at once, besides the pixels
+    std::size_t bytes_read = 0;  // of the file, or of the bytes in memory as far as the library went
+    int scans = 0;               // of a JPEG, as a progressive one may hold any number
+};
+
 // A picture decoded from a file's bytes, or why it could not be.
 struct DecodedPicture {
     Bitmap bitmap;
     std::string fault;  // empty when `bitmap` holds the picture
+    BitmapSize size{};  // as its header gives it, when it was read that far
+    PictureCost cost{};
 };
 
-// The whole of a regular file; nothing for a pipe, device or folder, which is never waited on.
+// A picture file is read only up to this size (more than any of the game's own pictures, and twice what a download
+// may bring), checked on the opened file before anything is read.
+constexpr std::size_t kMostPictureFileBytes = std::size_t{16} << 20;
+// A progressive JPEG may hold any number of scans, each of which costs a pass over the picture; one with more than this
+// is refused as soon as it reaches it.
+constexpr int kMostPictureScans = 64;
+
+// The whole of a regular file no larger than `kMostPictureFileBytes`; nothing for a larger one, or for a pipe,
+// device or folder, which is never waited on.
 std::optional<std::string> read_picture_file(const std::string& file);
 // Decodes a PNG or JPEG, the format fixed by its first bytes and read by its own library, which also reads the
-// header. Absurd sizes, a size other than `expected` when that is given, and a picture that does not decode whole to
-// the size of its header are refused.
+// header. Absurd sizes, a size other than `expected` when that is given, a picture that does not decode whole to the
+// size of its header, and one that would cost more than its size needs (more image data than its rows, more scans
+// than `kMostPictureScans`, more memory than its pixels need) are refused. Text, colour profiles and the other extras
+// that a file may carry are skipped unread.
 DecodedPicture decode_picture(std::string_view bytes, std::optional<BitmapSize> expected = {});
+// The size of a picture from its header alone, within the same bounds.
+DecodedPicture measure_picture(std::string_view bytes);
+// The same for a file, read only as far as its header, and never whole.
+DecodedPicture measure_picture_file(const std::string& file);
 // Reads a PNG or JPEG file; empty when it cannot be read.
 Bitmap load_bitmap(const std::string& file);
 // The size of a picture file, from its header as its library reads it. Absurd sizes count as unreadable.
