@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <thread>
+
 #include "engine/core/owner.h"
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
@@ -149,8 +151,13 @@ void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, cons
 }
 
 Handle Textures::check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done) {
-    std::shared_future<std::string> checked =
-        std::async(std::launch::async, [file] { return load_server_picture(file).fault; }).share();
+    // The check runs on a thread of its own that nothing joins, so that an owner that ends while a slow picture is
+    // being decoded does not wait for the decode to end: the result is dropped when it comes.
+    std::promise<std::string> fault;
+    std::shared_future<std::string> checked = fault.get_future().share();
+    std::thread([fault = std::move(fault), file]() mutable {
+        fault.set_value(load_server_picture(file).fault);
+    }).detach();
     return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
 }
 
