@@ -153,6 +153,8 @@ TEST(Restaurant, AFlingOntoPicturesNotYetReadWaitsForNoneAndShowsEveryOne) {
     };
     ASSERT_TRUE(
         repeat_until([&] { as_seen(); }, [&] { return all_of(pictures(view.grown(1e6)), &Renderer::has_small_copy); }));
+    // A picture that has just come is shown whole or not at all for the first half second, as a scene opens.
+    for (int i = 0; i < 30; ++i) as_seen();
     const std::vector<std::shared_ptr<Texture>> far_right = pictures(view.moved({3 * view.width(), 0}));
     ASSERT_FALSE(far_right.empty());
     ASSERT_FALSE(all_of(far_right, &Renderer::is_on_device));

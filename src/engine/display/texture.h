@@ -52,6 +52,7 @@ private:
     std::unique_ptr<GpuTexture> stand_in_;
     std::function<Bitmap()> make_stand_in_;
     bool stand_in_asked_ = false;
+    int known_since_ = -1;  // the frame in which the renderer first found it
     // Its pixels are at hand, as a text's are, and are sent in the frame that first needs them.
     bool at_hand_ = false;
     // When the renderer last found it near the view (a frame), and far from it (a look).

@@ -18,16 +18,21 @@ namespace {
 constexpr std::size_t kMostDecoders = 6;
 // Pictures read ahead at once, on a machine with cores enough.
 constexpr std::size_t kMostWarming = 8;
-// What goes to the device in a frame and between two frames, so that warming costs a frame little.
-constexpr int kBytesAFrame = 4 << 20;
+// What goes to the device between two frames, so that warming costs a frame little; and what a frame sends of the
+// pictures that it draws from their small copies, so that they are seen small for a few frames at most.
+constexpr int kBytesAFrame = 1 << 20;
+constexpr int kBytesAFrameOfWhatIsShown = 4 << 20;
 // A frame that lacks a picture with no small copy is held, rather than shown with a hole, for no longer than this; and
 // while the window shows nothing new, more may be sent.
 constexpr auto kLongestHold = 1s;
 constexpr int kBytesAHeldFrame = 16 << 20;
+// A picture that has just come, as those of a scene that opens, is shown whole or not yet: its small copy stands in
+// for it only once it has been there this many frames.
+constexpr int kFramesBeforeSmallCopies = 30;
 // Small copies are read from their files a few dozen at a time, since each one is little work.
 constexpr std::size_t kSmallCopiesAtOnce = 48;
 constexpr std::size_t kMostSmallCopyReadings = 2;
-// Pictures read ahead wait to be sent a megabyte a frame; beyond a few frames' worth, more are read only as those
+// Pictures read ahead wait to be sent a few megabytes a frame; beyond a frame's worth, more are read only as those
 // go, so that not all that comes near is held twice at once.
 constexpr std::size_t kMostBytesAhead = 4 << 20;
 // While the view is on its way, it will soon need what is read, and more may wait.
@@ -90,7 +95,7 @@ Renderer::Renderer(Engine& engine, Window* window)
       own_window_(window ? nullptr : Window::unseen()),
       window_(current(window ? *window : *own_window_)),
       white_(PreparedPicture({1, 1, {{255, 255, 255, 255}}}), bin_),
-      budget_(kBytesAFrame) {
+      budget_(kBytesAFrameOfWhatIsShown) {
     give_large_blocks_back();
     glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DITHER);
@@ -182,8 +187,9 @@ void Renderer::warm_up() {
     // New pictures are looked at before any is read ahead, so that those far from the view stay where they are; and
     // while the view is on its way, what it nears is looked at in every frame.
     if (++frames_warmed_ % kFramesASweep == 0 || move_ || engine_.textures().made() != made_by_sweep_) sweep();
-    // What the frame left of its share is sent now; the next frame has a share of its own.
-    int budget = std::exchange(budget_, held_since_ ? kBytesAHeldFrame : kBytesAFrame);
+    // Between two frames a share of its own is sent, and the next frame has one too.
+    int budget = held_since_ ? kBytesAHeldFrame : kBytesAFrame;
+    budget_ = held_since_ ? kBytesAHeldFrame : kBytesAFrameOfWhatIsShown;
     std::erase_if(warming_, [&](Warming& warming) {
         const auto texture = warming.texture.lock();
         if (!take_decoded(warming, texture.get())) return false;
@@ -245,6 +251,9 @@ void Renderer::sweep() {
     nearby.add(engine_.stage());
     ++sweeps_;
     made_by_sweep_ = engine_.textures().made();
+    for (const auto& texture : engine_.textures().all()) {
+        if (texture->known_since_ < 0) texture->known_since_ = frames_warmed_;
+    }
     for (const Texture* texture : nearby.far) const_cast<Texture*>(texture)->far_in_sweep_ = sweeps_;
     for (const auto [texture, distance] : nearby.near) {
         auto& near = *const_cast<Texture*>(texture);
@@ -457,8 +466,16 @@ void Renderer::send_what_is_read(const std::vector<std::pair<Texture*, bool>>& t
         }
         texture->smoothed_ |= smooth;
         const auto warming = std::ranges::find_if(warming_, [&](const Warming& one) { return one.is_for(texture); });
+        // One that has a small copy is read at once only while there is room, as any read ahead is; of those that have
+        // none, as many at once as a frame that waits reads.
         if (warming == warming_.end()) {
-            read_ahead(texture->shared_from_this());
+            const auto needed = std::ranges::count_if(warming_, &Warming::needed);
+            const bool room = texture->stand_in_ ? warming_.size() < most_warming() && has_room_ahead()
+                                                 : static_cast<std::size_t>(needed) < kMostDecoders;
+            if (room) {
+                read_ahead(texture->shared_from_this());
+                warming_.back().needed = !texture->stand_in_;
+            }
         } else if (take_decoded(*warming, texture) && budget_ > 0 && send_band(*texture, *warming, budget_)) {
             warming_.erase(warming);
         }
@@ -490,7 +507,9 @@ GpuTexture* Renderer::drawable(Texture* texture) {
         if (!texture->gpu_) texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
         return texture->gpu_.get();
     }
-    if (loading_ == Loading::as_seen && texture->stand_in_) return texture->stand_in_.get();
+    if (loading_ == Loading::as_seen && texture->stand_in_ && texture->known_since_ >= 0 &&
+        frames_warmed_ - texture->known_since_ >= kFramesBeforeSmallCopies)
+        return texture->stand_in_.get();
     ++lacking_;
     return nullptr;
 }

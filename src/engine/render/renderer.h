@@ -78,6 +78,7 @@ private:
         std::optional<PreparedPicture> decoded{};
         std::unique_ptr<GpuTexture> sent{};
         int rows_sent = 0;
+        bool needed = false;  // by a frame that has nothing to draw in its place
     };
 
     // Small copies being read from files of their own.
@@ -153,7 +154,7 @@ private:
     std::vector<SmallCopies> small_copies_;
     std::optional<Move> move_;
     Loading loading_ = Loading::wait;
-    // What the frame may still send to the device.
+    // What the next frame may send of the pictures that it draws from their small copies.
     int budget_;
     // Pictures that the frame has neither whole nor small.
     int lacking_ = 0;
