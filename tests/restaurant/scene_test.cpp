@@ -88,6 +88,103 @@ TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadWhenTheFingerLifts) {
     EXPECT_TRUE(repeat_until(frame, all_on_device));
 }
 
+// A picture shrunk to the means of squares of `side` pixels, which a small copy of the picture keeps near to and a
+// hole does not.
+Bitmap blurred(const Bitmap& picture, int side) {
+    Bitmap means = Bitmap::blank(picture.width / side, picture.height / side);
+    for (int y = 0; y < means.height; ++y) {
+        for (int x = 0; x < means.width; ++x) {
+            std::array<int, 3> sums{};
+            for (int row = y * side; row < (y + 1) * side; ++row) {
+                for (int column = x * side; column < (x + 1) * side; ++column) {
+                    const Pixel pixel = picture.at(column, row);
+                    sums[0] += pixel.r, sums[1] += pixel.g, sums[2] += pixel.b;
+                }
+            }
+            const auto mean = [&](int sum) { return static_cast<std::uint8_t>(sum / (side * side)); };
+            means.at(x, y) = {mean(sums[0]), mean(sums[1]), mean(sums[2]), 255};
+        }
+    }
+    return means;
+}
+
+int largest_difference(const Bitmap& one, const Bitmap& other) {
+    int largest = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Pixel a = one.pixels[i];
+        const Pixel b = other.pixels[i];
+        largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return largest;
+}
+
+// A fling whose end lies on pictures not yet read waits for none of them in any frame that the player sees: each
+// frame shows every picture, whole or from its small copy, beside the same frame of the same game drawn with every
+// picture whole, and is never held back for one that it lacks.
+TEST(Restaurant, AFlingOntoPicturesNotYetReadWaitsForNoneAndShowsEveryOne) {
+    constexpr int kSquare = 32;
+    // Of the means of a square, in a channel: a small copy stays within it, and a picture left out does not.
+    constexpr int kMostDifference = 48;
+    Game seen(full_house(kLastLevel - 1));
+    Game whole(full_house(kLastLevel - 1));
+    Renderer& renderer = seen.engine().renderer();
+    const Rect view = seen.engine().screen().area;
+    for (Game* game : {&seen, &whole}) {
+        open_restaurant(*game);
+        scroll_to(*game, 0);
+    }
+    const auto as_seen = [&] {
+        std::optional<Bitmap> frame = renderer.capture_as_seen();
+        renderer.warm_up();
+        return frame;
+    };
+    // Every picture of the strip has its small copy on the device before the finger lifts, and those at the fling's
+    // end are not on it themselves.
+    const auto pictures = [&](const Rect& within) {
+        std::vector<std::shared_ptr<Texture>> found;
+        for (const Shown& shown : seen.shown()) {
+            if (!shown.is_text && shown.name.starts_with("images/") && shown.bounds.overlaps(within))
+                found.push_back(seen.engine().textures().load(shown.name));
+        }
+        return found;
+    };
+    const auto all_of = [&](const std::vector<std::shared_ptr<Texture>>& textures, auto is) {
+        return std::ranges::all_of(textures, [&](const auto& texture) { return (renderer.*is)(*texture); });
+    };
+    ASSERT_TRUE(
+        repeat_until([&] { as_seen(); }, [&] { return all_of(pictures(view.grown(1e6)), &Renderer::has_small_copy); }));
+    // A picture that has just come is shown whole or not at all for the first half second, as a scene opens.
+    for (int i = 0; i < 30; ++i) as_seen();
+    const std::vector<std::shared_ptr<Texture>> far_right = pictures(view.moved({3 * view.width(), 0}));
+    ASSERT_FALSE(far_right.empty());
+    ASSERT_FALSE(all_of(far_right, &Renderer::is_on_device));
+
+    const int waited = renderer.frames_waited();
+    for (Game* game : {&seen, &whole}) {
+        game->down({view.right - 50, view.top + 3});
+        game->slide({view.left + 100, view.top + 3}, 40ms);
+        game->up();
+    }
+    int frames = 0;
+    int small_frames = 0;
+    for (const double start = view_centre(seen); frames < 300; ++frames) {
+        const std::optional<Bitmap> frame = as_seen();
+        ASSERT_TRUE(frame) << "frame " << frames << " was held back";
+        const Bitmap reference = whole.screenshot();
+        const int difference = largest_difference(blurred(*frame, kSquare), blurred(reference, kSquare));
+        EXPECT_LE(difference, kMostDifference) << "frame " << frames << " at " << view_centre(seen);
+        small_frames += difference > 0;
+        for (Game* game : {&seen, &whole}) game->wait(kTick);
+        ASSERT_GT(view_centre(seen), start);
+    }
+    EXPECT_EQ(renderer.frames_waited(), waited);
+    EXPECT_GT(view_centre(seen), 3 * view.width());
+    // At rest, with every picture whole, the two are the same.
+    EXPECT_TRUE(repeat_until([&] { as_seen(); }, [&] { return all_of(pictures(view), &Renderer::is_on_device); }));
+    EXPECT_EQ(as_seen()->pixels, whole.screenshot().pixels);
+    RecordProperty("frames_with_small_copies", small_frames);
+}
+
 TEST(Restaurant, AReopenedGamePansToTheCounterBeforeItShowsItsButtons) {
     Game game(saved_game({}));
     game.enter("scene_main");

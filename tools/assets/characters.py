@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Builds the animals from assets/characters into OUT/images/characters.
 
-animal.png and animal-hd.png hold every drawing, trimmed and packed; animal_atlas.json says where each one lies;
-animal_skeleton.json holds the bones, slots, skins, and the clips baked into straight-line keys
-(src/engine/skeleton/skeleton_data.h reads both). Nothing is done while the sources are unchanged.
+animal.png and animal-hd.png hold every drawing, trimmed and packed, and animal-small.png the same at an eighth of the
+"-hd" side; animal_atlas.json says where each one lies; animal_skeleton.json holds the bones, slots, skins, and the
+clips baked into straight-line keys (src/engine/skeleton/skeleton_data.h reads both). Nothing is done while the sources are unchanged.
 """
 
 import argparse
@@ -147,6 +147,7 @@ def build(folder):
     folder.mkdir(parents=True, exist_ok=True)
     page.save(folder / "animal-hd.png")
     small_page.save(folder / "animal.png")
+    page.convert("RGBa").reduce(8).convert("RGBA").save(folder / "animal-small.png")
     for name, table in ("animal_atlas", atlas), ("animal_skeleton", skeleton):
         (folder / f"{name}.json").write_text(json.dumps(table, separators=(",", ":")))
 
@@ -156,7 +157,8 @@ def update(out):
                *sorted(SOURCES.rglob("*.svg"))]
     digest = hashlib.sha256(b"".join(source.read_bytes() for source in sources)).hexdigest()
     record = out.parent / f"{out.name}-characters.sha256"
-    if record.exists() and record.read_text() == digest and (out / FOLDER / "animal_skeleton.json").exists():
+    if record.exists() and record.read_text() == digest and all(
+            (out / FOLDER / name).exists() for name in ("animal_skeleton.json", "animal-small.png")):
         return
     build(out / FOLDER)
     record.write_text(digest)

@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Renders assets/images into OUT/images: every picture as name.png and name-hd.png.
+"""Renders assets/images into OUT/images: every picture as name.png, name-hd.png and name-small.png.
+
+The small form has an eighth of the "-hd" form's side: the game keeps it on the device to draw in the picture's place
+while the picture itself is still being read.
 
 A picture's source is name.svg. A family of pictures (animation frames, a sheet, recoloured particles) may
 come from one Python file whose pictures() returns {"path/from/its/folder": "<svg ...>"}.
@@ -22,7 +25,7 @@ from pathlib import Path
 
 from drawing import IMAGES
 
-SCALES = {"": 1, "-hd": 2}
+SCALES = {"": 1, "-hd": 2, "-small": 0.25}
 EMBED_SCALE = 4
 REFERENCE = re.compile(r'href="/images/([^"]+)\.svg"')
 

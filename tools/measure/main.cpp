@@ -4,15 +4,20 @@
 // meal in a real window instead, with the sound device, drawing every frame, and prints the peak memory of that.
 // "flings" goes along the restaurant in a real window, on a clock that keeps to the world's, by flings both ways and
 // by the buttons that send the view far, and prints how long the screen stood still at most while the view moved.
+// "full-house DIR" writes the save of a game with every table full into the data folder DIR, for the game to open.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <thread>
 
+#include "app/options.h"
 #include "engine/display/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
+#include "foundation/session.h"
+#include "foundation/settings.h"
+#include "platform/files.h"
 #include "platform/window.h"
 #include "restaurant/places.h"
 #include "support/cook.h"
@@ -287,6 +292,13 @@ void measure_flings() {
     for (const std::string& fault : faults) fmt::print("  {}\n", fault);
 }
 
+void write_full_house(const Path& data) {
+    const Path documents = engine_setup_for({.data = data}).folders.documents;
+    if (!write_file(documents / Settings{}.session_data_file, encode_session(full_house(kLastLevel - 1)))) {
+        throw std::runtime_error("Cannot write the save in " + documents.string());
+    }
+}
+
 void measure(const std::string& filter) {
     if (filter == "window") return measure_window();
     if (filter == "flings") return measure_flings();
@@ -322,4 +334,11 @@ void measure(const std::string& filter) {
 }  // namespace
 }  // namespace nuffo
 
-int main(int argc, char** argv) { nuffo::measure(argc > 1 ? argv[1] : ""); }
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "full-house" && argc == 3) {
+        nuffo::write_full_house(argv[2]);
+    } else {
+        nuffo::measure(mode);
+    }
+}

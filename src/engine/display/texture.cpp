@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <thread>
+
 #include "engine/core/owner.h"
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
@@ -51,6 +53,13 @@ Bitmap centred(const Bitmap& picture, Vec2 share) {
     return around;
 }
 
+// The asset build makes each picture's small copy beside it, at an eighth of the "-hd" form's side.
+Path small_form(const Path& file) {
+    std::string stem = file.stem();
+    if (stem.ends_with("-hd")) stem.resize(stem.size() - 3);
+    return file.parent_path() / (stem + "-small" + file.extension().string());
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, double pixels_per_unit, std::function<Bitmap()> make_pixels)
@@ -63,9 +72,12 @@ Texture::Texture(std::string name, int width, int height, double pixels_per_unit
 Texture::~Texture() = default;
 
 std::size_t Texture::device_bytes() const {
-    if (!gpu_) return 0;
-    const std::size_t level = sizeof(Pixel) * gpu_->width * gpu_->height;
-    return gpu_->has_halvings() ? level * 4 / 3 : level;
+    const auto bytes = [](const std::unique_ptr<GpuTexture>& texture) -> std::size_t {
+        if (!texture) return 0;
+        const std::size_t level = sizeof(Pixel) * texture->width * texture->height;
+        return texture->has_halvings() ? level * 4 / 3 : level;
+    };
+    return bytes(gpu_) + bytes(stand_in_);
 }
 
 struct Textures::Source {
@@ -148,6 +160,9 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
         std::make_shared<Texture>(name, source->size.width, source->size.height, source->pixels_per_unit, make_pixels));
     texture->source_ = make_pixels;
     if (is_resource) {
+        if (const Path small = small_form(source->path); file_exists(small)) {
+            texture->make_stand_in_ = [small] { return load_bitmap(small); };
+        }
         texture->reload_ = std::move(make_pixels);
         resources_.emplace(name, texture);
     } else if (is_outside) {
@@ -174,8 +189,13 @@ void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, cons
 }
 
 Handle Textures::check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done) {
-    std::shared_future<std::string> checked =
-        std::async(std::launch::async, [file] { return load_server_picture(file).fault; }).share();
+    // The check runs on a thread of its own that nothing joins, so that an owner that ends while a slow picture is
+    // being decoded does not wait for the decode to end: the result is dropped when it comes.
+    std::promise<std::string> fault;
+    std::shared_future<std::string> checked = fault.get_future().share();
+    std::thread([fault = std::move(fault), file]() mutable {
+        fault.set_value(load_server_picture(file).fault);
+    }).detach();
     return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
 }
 
@@ -204,8 +224,10 @@ std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextS
                                           .wrap_width = static_cast<int>(style.wrap_width * scale),
                                           .align = static_cast<int>(style.align)});
     const auto [width, height] = BitmapSize{pixels.width, pixels.height};
-    return track(
-        std::make_shared<Texture>(text, width, height, scale, [pixels = std::move(pixels)] { return pixels; }));
+    auto texture =
+        std::make_shared<Texture>(text, width, height, scale, [pixels = std::move(pixels)] { return pixels; });
+    texture->at_hand_ = true;
+    return track(std::move(texture));
 }
 
 std::shared_ptr<Texture> Textures::make_target(Vec2 size) {

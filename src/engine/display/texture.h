@@ -21,7 +21,7 @@ class GpuTexture;
 class Owner;
 
 // A picture that can be drawn. Its size is known at once; its pixels are made when it is first drawn.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // An empty `make_pixels` gives a texture for the renderer to draw into.
     Texture(std::string name, int width, int height, double pixels_per_unit, std::function<Bitmap()> make_pixels);
@@ -49,6 +49,14 @@ private:
     std::unique_ptr<GpuTexture> gpu_;
     // What brings the pixels of a picture file back after they have left the device; empty for any other.
     std::function<Bitmap()> reload_;
+    // A small copy, of about an eighth of its side, that stays on the device and is drawn in its place while it is
+    // being read; and what reads the copy from a file of its own, when the picture has one.
+    std::unique_ptr<GpuTexture> stand_in_;
+    std::function<Bitmap()> make_stand_in_;
+    bool stand_in_asked_ = false;
+    int known_since_ = -1;  // the frame in which the renderer first found it
+    // Its pixels are at hand, as a text's are, and are sent in the frame that first needs them.
+    bool at_hand_ = false;
     // When the renderer last found it near the view (a frame), and far from it (a look).
     int near_in_frame_ = 0;
     int far_in_sweep_ = 0;

@@ -144,7 +144,8 @@ void DrawList::finish() {
 
 void DrawList::emit(Item& item, Occlusion& occlusion) {
     Style& style = item.style;
-    style.texture = &renderer_.on_gpu(item.texture);
+    style.texture = renderer_.drawable(item.texture);
+    if (!style.texture) return;
     if (!item.triangles.empty()) {
         vertices_.insert(vertices_.end(), item.triangles.begin(), item.triangles.end());
         return;

@@ -135,9 +135,18 @@ std::vector<Bitmap> halvings_of(const Bitmap& picture) {
     return halvings;
 }
 
-PreparedPicture::PreparedPicture(Bitmap picture, bool halve) : pixels(std::move(picture)), coverage(pixels) {
+Bitmap small_copy_of(const Bitmap& picture) {
+    Bitmap small = halved(picture);
+    for (int times = 1; times < 3; ++times) small = halved(small);
+    return small;
+}
+
+PreparedPicture::PreparedPicture(Bitmap picture, bool halve, bool copy_small)
+    : pixels(std::move(picture)), coverage(pixels) {
     pixels.premultiply();
     if (halve) halvings = halvings_of(pixels);
+    if (!copy_small || pixels.empty()) return;
+    small_copy = halvings.size() >= 3 ? halvings[2] : small_copy_of(pixels);
 }
 
 GpuTexture::GpuTexture(PreparedPicture picture, std::shared_ptr<TextureBin> bin)

@@ -18,17 +18,21 @@ using TextureBin = std::vector<unsigned>;
 
 // A picture made ready for the device, on any thread: premultiplied, and with its coverage known.
 struct PreparedPicture {
-    // `halve` adds the copies that a smoothed drawing reads.
-    explicit PreparedPicture(Bitmap picture, bool halve = false);
+    // `halve` adds the copies that a smoothed drawing reads, and `copy_small` the small copy that is drawn in the
+    // picture's place while it is away from the device.
+    explicit PreparedPicture(Bitmap picture, bool halve = false, bool copy_small = false);
 
     Bitmap pixels;
     std::vector<Bitmap> halvings;
     Coverage coverage;
+    Bitmap small_copy{};
 };
 
 // A premultiplied picture halved again and again, down to a single pixel: what a picture drawn far below its size
 // is smoothed from. Made here, since the device stalls on every picture that it has to halve itself.
 std::vector<Bitmap> halvings_of(const Bitmap& picture);
+// A premultiplied picture at an eighth of its side, each pixel the mean of those it stands for.
+Bitmap small_copy_of(const Bitmap& picture);
 
 // A texture on the graphics device, with premultiplied alpha.
 class GpuTexture {

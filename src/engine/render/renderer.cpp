@@ -18,9 +18,21 @@ namespace {
 constexpr std::size_t kMostDecoders = 6;
 // Pictures read ahead at once, on a machine with cores enough.
 constexpr std::size_t kMostWarming = 8;
-// What goes to the device between two frames, so that warming costs a frame little.
+// What goes to the device between two frames, so that warming costs a frame little; and what a frame sends of the
+// pictures that it draws from their small copies, so that they are seen small for a few frames at most.
 constexpr int kBytesAFrame = 1 << 20;
-// Pictures read ahead wait to be sent a megabyte a frame; beyond a few frames' worth, more are read only as those
+constexpr int kBytesAFrameOfWhatIsShown = 4 << 20;
+// A frame that lacks a picture with no small copy is held, rather than shown with a hole, for no longer than this; and
+// while the window shows nothing new, more may be sent.
+constexpr auto kLongestHold = 1s;
+constexpr int kBytesAHeldFrame = 16 << 20;
+// A picture that has just come, as those of a scene that opens, is shown whole or not yet: its small copy stands in
+// for it only once it has been there this many frames.
+constexpr int kFramesBeforeSmallCopies = 30;
+// Small copies are read from their files a few dozen at a time, since each one is little work.
+constexpr std::size_t kSmallCopiesAtOnce = 48;
+constexpr std::size_t kMostSmallCopyReadings = 2;
+// Pictures read ahead wait to be sent a few megabytes a frame; beyond a frame's worth, more are read only as those
 // go, so that not all that comes near is held twice at once.
 constexpr std::size_t kMostBytesAhead = 4 << 20;
 // While the view is on its way, it will soon need what is read, and more may wait.
@@ -75,7 +87,8 @@ Renderer::Renderer(Engine& engine, Window* window)
       own_window_(window ? nullptr : Window::unseen()),
       window_(current(window ? *window : *own_window_)),
       white_(PreparedPicture({1, 1, {{255, 255, 255, 255}}}), bin_),
-      most_warming_(most_warming(std::thread::hardware_concurrency())) {
+      most_warming_(most_warming(std::thread::hardware_concurrency())),
+      budget_(kBytesAFrameOfWhatIsShown) {
     give_large_blocks_back();
     glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DITHER);
@@ -111,23 +124,41 @@ Vec2 Renderer::to_content(Vec2 share) const {
 void Renderer::present() {
     begin();
     const Rect viewport = window_viewport();
+    // Held, the frame leaves the bars in a picture that is not shown.
     if (viewport.left >= 0.5 || viewport.top >= 0.5) {
         bind_target(nullptr);
         clear(kBlack);
     }
-    draw_stage(engine_.screen().whole, {nullptr, viewport, engine_.background});
-    window_.present();
+    loading_ = Loading::as_seen;
+    const bool drawn = draw_stage(engine_.screen().whole, {nullptr, viewport, engine_.background});
+    loading_ = Loading::wait;
+    if (drawn) window_.present();
+}
+
+GpuTexture& Renderer::unseen_screen() {
+    if (!unseen_screen_) {
+        const Screen& screen = engine_.screen();
+        const Vec2 pixels = screen.whole.size() * screen.pixels_per_unit;
+        unseen_screen_ = std::make_unique<GpuTexture>(std::lround(pixels.x), std::lround(pixels.y), bin_);
+    }
+    return *unseen_screen_;
 }
 
 void Renderer::draw_unseen() {
     begin();
-    const Screen& screen = engine_.screen();
-    if (!unseen_screen_) {
-        const Vec2 pixels = screen.whole.size() * screen.pixels_per_unit;
-        unseen_screen_ = std::make_unique<GpuTexture>(std::lround(pixels.x), std::lround(pixels.y), bin_);
-    }
-    draw_stage(screen.whole, {unseen_screen_.get(), pixels_of(*unseen_screen_), engine_.background});
+    GpuTexture& screen = unseen_screen();
+    draw_stage(engine_.screen().whole, {&screen, pixels_of(screen), engine_.background});
     glFinish();
+}
+
+std::optional<Bitmap> Renderer::capture_as_seen() {
+    begin();
+    GpuTexture& screen = unseen_screen();
+    loading_ = Loading::as_seen;
+    const bool drawn = draw_stage(engine_.screen().whole, {&screen, pixels_of(screen), engine_.background});
+    loading_ = Loading::wait;
+    if (!drawn) return std::nullopt;
+    return read(screen);
 }
 
 Bitmap Renderer::capture() {
@@ -150,22 +181,29 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
-    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are.
-    if (++frames_warmed_ % kFramesASweep == 0 || engine_.textures().made() != made_by_sweep_) sweep();
-    int budget = kBytesAFrame;
+    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are; and
+    // while the view is on its way, what it nears is looked at in every frame.
+    if (++frames_warmed_ % kFramesASweep == 0 || move_ || engine_.textures().made() != made_by_sweep_) sweep();
+    // Between two frames a share of its own is sent, and the next frame has one too.
+    int budget = held_since_ ? kBytesAHeldFrame : kBytesAFrame;
+    budget_ = held_since_ ? kBytesAHeldFrame : kBytesAFrameOfWhatIsShown;
     std::erase_if(warming_, [&](Warming& warming) {
-        if (!warming.decoded) {
-            if (warming.picture.wait_for(0ms) != std::future_status::ready) return false;
-            warming.decoded = warming.picture.get();
-        }
         const auto texture = warming.texture.lock();
+        if (!take_decoded(warming, texture.get())) return false;
         const bool done = !texture || !texture->make_pixels_ || (budget > 0 && send_band(*texture, warming, budget));
         freed_since_trim_ |= done;
         return done;
     });
     std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
-    std::erase_if(near, [&](const auto& texture) { return !texture->make_pixels_ || is_far(*texture); });
-    std::ranges::stable_sort(near, {}, [](const auto& texture) { return texture->distance_; });
+    read_small_copies(near, budget);
+    // One that has no small copy is read once wherever it is, after those near the view, so as to have one.
+    std::erase_if(near, [&](const auto& texture) {
+        return !texture->make_pixels_ || texture->at_hand_ ||
+               (is_far(*texture) && (texture->reload_ || !lacks_copy(*texture)));
+    });
+    std::ranges::stable_sort(near, {}, [&](const auto& texture) {
+        return std::pair{is_far(*texture), texture->distance_};
+    });
     for (const auto& texture : near) {
         if (warming_.size() >= most_warming_ || !has_room_ahead()) return;
         read_ahead(texture);
@@ -210,6 +248,9 @@ void Renderer::sweep() {
     nearby.add(engine_.stage());
     ++sweeps_;
     made_by_sweep_ = engine_.textures().made();
+    for (const auto& texture : engine_.textures().all()) {
+        if (texture->known_since_ < 0) texture->known_since_ = frames_warmed_;
+    }
     for (const Texture* texture : nearby.far) const_cast<Texture*>(texture)->far_in_sweep_ = sweeps_;
     for (const auto [texture, distance] : nearby.near) {
         auto& near = *const_cast<Texture*>(texture);
@@ -228,6 +269,8 @@ void Renderer::sweep() {
         if (send_off(*texture)) bytes -= held;
     }
 }
+
+bool Renderer::lacks_copy(const Texture& texture) { return !texture.stand_in_ && !texture.make_stand_in_; }
 
 bool Renderer::has_room_ahead() const {
     std::size_t bytes = 0;
@@ -254,6 +297,58 @@ bool Renderer::send_off(Texture& texture) {
     return true;
 }
 
+void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget) {
+    std::erase_if(small_copies_, [&](SmallCopies& reading) {
+        if (reading.pictures.wait_for(0ms) != std::future_status::ready) return false;
+        const std::vector<Bitmap> pictures = reading.pictures.get();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const auto texture = reading.textures[i].lock();
+            if (texture && !texture->stand_in_ && !pictures[i].empty()) {
+                texture->stand_in_ = small_copy(pictures[i]);
+                budget -= static_cast<int>(pictures[i].pixels.size() * sizeof(Pixel));
+            }
+        }
+        return true;
+    });
+    if (small_copies_.size() >= kMostSmallCopyReadings) return;
+    SmallCopies reading;
+    std::vector<std::function<Bitmap()>> makers;
+    for (const auto& texture : textures) {
+        if (texture->stand_in_ || !texture->make_stand_in_ || std::exchange(texture->stand_in_asked_, true)) continue;
+        reading.textures.push_back(texture);
+        makers.push_back(texture->make_stand_in_);
+        if (makers.size() == kSmallCopiesAtOnce) break;
+    }
+    if (makers.empty()) return;
+    reading.pictures = std::async(std::launch::async, [makers = std::move(makers)] {
+        std::vector<Bitmap> pictures;
+        for (const auto& make : makers) pictures.push_back(PreparedPicture(make()).pixels);
+        return pictures;
+    });
+    small_copies_.push_back(std::move(reading));
+}
+
+// Its coverage is not known, so that nothing is left out behind it. It is little, and takes little of a frame's share.
+std::unique_ptr<GpuTexture> Renderer::small_copy(const Bitmap& pixels) {
+    auto copy = std::make_unique<GpuTexture>(pixels.width, pixels.height, bin_);
+    copy->fill_rows(pixels, 0, pixels.height);
+    return copy;
+}
+
+void Renderer::keep_small_copy(Texture& texture, Bitmap& pixels) {
+    if (!pixels.empty() && !texture.stand_in_) texture.stand_in_ = small_copy(pixels);
+    pixels = {};
+}
+
+bool Renderer::take_decoded(Warming& warming, Texture* texture) {
+    if (!warming.decoded) {
+        if (warming.picture.wait_for(0ms) != std::future_status::ready) return false;
+        warming.decoded = warming.picture.get();
+    }
+    if (texture) keep_small_copy(*texture, warming.decoded->small_copy);
+    return true;
+}
+
 void Renderer::read_ahead(const std::shared_ptr<Texture>& texture) {
     // Between frames the others are swept as they finish; without frames, pictures that ended go here.
     std::erase_if(warming_, [](const Warming& warming) {
@@ -265,8 +360,9 @@ void Renderer::read_ahead(const std::shared_ptr<Texture>& texture) {
         return;
     const bool halve = texture->smoothed_ ||
                        texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
-    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve] {
-                            return PreparedPicture(make(), halve);
+    const bool copy_small = !texture->stand_in_;
+    warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve, copy_small] {
+                            return PreparedPicture(make(), halve, copy_small);
                         })});
 }
 
@@ -277,6 +373,14 @@ bool Renderer::send_band(Texture& texture, Warming& warming, int& budget) {
         return true;
     }
     const int row_bytes = pixels.width * static_cast<int>(sizeof(Pixel));
+    // One that fits in what is left goes whole, which spares the device clearing it first.
+    if (!warming.sent && row_bytes * pixels.height <= budget) {
+        budget -= row_bytes * pixels.height;
+        for (const Bitmap& half : warming.decoded->halvings)
+            budget -= half.width * half.height * static_cast<int>(sizeof(Pixel));
+        upload(texture, std::move(*warming.decoded));
+        return true;
+    }
     if (!warming.sent) {
         warming.sent = std::make_unique<GpuTexture>(pixels.width, pixels.height, bin_);
         // The device clears a new texture, which costs about as much as filling it.
@@ -307,8 +411,11 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
                                [](const auto& one, const auto& other) { return one.first == other.first; }),
                    textures.end());
 
+    if (loading_ != Loading::wait) return send_what_is_read(textures);
+
     // Each is uploaded while the others are still being decoded. Those read ahead are taken once decoded, and those
     // still being read are waited for.
+    bool waits = false;
     std::vector<std::future<PreparedPicture>> pictures(textures.size());
     std::vector<std::promise<PreparedPicture>> decoded(textures.size());
     std::vector<std::size_t> to_decode;
@@ -322,15 +429,17 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
         } else if (warming->decoded) {
             decoded[i].set_value(std::move(*warming->decoded));
         } else {
+            waits |= warming->picture.wait_for(0ms) != std::future_status::ready;
             pictures[i] = std::move(warming->picture);
         }
         if (warming != warming_.end()) warming_.erase(warming);
     }
+    frames_waited_ += waits || !to_decode.empty();
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
         for (std::size_t i = 0; (i = next++) < to_decode.size();) {
             const auto& [texture, smooth] = textures[to_decode[i]];
-            decoded[to_decode[i]].set_value(PreparedPicture(texture->make_pixels_(), smooth));
+            decoded[to_decode[i]].set_value(PreparedPicture(texture->make_pixels_(), smooth, lacks_copy(*texture)));
         }
     };
     std::vector<std::jthread> decoders;
@@ -342,7 +451,36 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
     }
 }
 
+void Renderer::send_what_is_read(const std::vector<std::pair<Texture*, bool>>& textures) {
+    for (const auto& [texture, smooth] : textures) {
+        if (texture->make_pixels_ && texture->at_hand_) {
+            budget_ -= texture->width * texture->height * static_cast<int>(sizeof(Pixel));
+            upload(*texture, PreparedPicture(texture->make_pixels_(), smooth));
+        }
+        if (!texture->make_pixels_) {
+            if (smooth && texture->gpu_ && !texture->gpu_->has_halvings()) add_halvings(*texture->gpu_);
+            continue;
+        }
+        texture->smoothed_ |= smooth;
+        const auto warming = std::ranges::find_if(warming_, [&](const Warming& one) { return one.is_for(texture); });
+        // One that has a small copy is read at once only while there is room, as any read ahead is; of those that have
+        // none, as many at once as a frame that waits reads.
+        if (warming == warming_.end()) {
+            const auto needed = std::ranges::count_if(warming_, &Warming::needed);
+            const bool room = texture->stand_in_ ? warming_.size() < most_warming_ && has_room_ahead()
+                                                 : static_cast<std::size_t>(needed) < kMostDecoders;
+            if (room) {
+                read_ahead(texture->shared_from_this());
+                warming_.back().needed = !texture->stand_in_;
+            }
+        } else if (take_decoded(*warming, texture) && budget_ > 0 && send_band(*texture, *warming, budget_)) {
+            warming_.erase(warming);
+        }
+    }
+}
+
 void Renderer::upload(Texture& texture, PreparedPicture picture) {
+    keep_small_copy(texture, picture.small_copy);
     if (picture.pixels.empty()) {
         engine_.report_missing(texture.name);
         picture = PreparedPicture(Bitmap::blank(1, 1));
@@ -355,10 +493,22 @@ void Renderer::upload(Texture& texture, PreparedPicture picture) {
 void Renderer::add_halvings(GpuTexture& texture) { texture.add_halvings(halvings_of(read(texture))); }
 
 GpuTexture& Renderer::on_gpu(Texture* texture) {
-    if (!texture) return white_;
+    GpuTexture* drawn = drawable(texture);
+    return drawn ? *drawn : white_;
+}
+
+GpuTexture* Renderer::drawable(Texture* texture) {
+    if (!texture) return &white_;
     if (texture->make_pixels_) load_all({{texture, false}});
-    if (!texture->gpu_) texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
-    return *texture->gpu_;
+    if (!texture->make_pixels_) {
+        if (!texture->gpu_) texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
+        return texture->gpu_.get();
+    }
+    if (loading_ == Loading::as_seen && texture->stand_in_ && texture->known_since_ >= 0 &&
+        frames_warmed_ - texture->known_since_ >= kFramesBeforeSmallCopies)
+        return texture->stand_in_.get();
+    ++lacking_;
+    return nullptr;
 }
 
 // Also marks a snapshot for a full redraw when one that it has already drawn has changed since.
@@ -374,11 +524,19 @@ Texture& Renderer::refresh(const Snapshot& snapshot) {
     Texture& texture = *snapshot.texture_;
     if (!is_stale(snapshot)) return texture;
     const auto& children = snapshot.children();
-    const bool afresh = !snapshot.drawn_;
-    const std::size_t first = std::exchange(snapshot.drawn_, children.size()).value_or(0);
+    const std::optional<std::size_t> drawn = std::exchange(snapshot.drawn_, children.size());
+    const bool afresh = !drawn;
+    // What a snapshot shows stays in it, so it is drawn with whole pictures or not yet.
+    const Loading loading = std::exchange(loading_, loading_ == Loading::wait ? Loading::wait : Loading::whole);
+    const int lacking = lacking_;
     DrawList list(*this, snapshot.extent(), texture.pixels_per_unit);
-    for (std::size_t i = first; i < children.size(); ++i) list.add(*children[i]);
+    for (std::size_t i = drawn.value_or(0); i < children.size(); ++i) list.add(*children[i]);
     list.finish();
+    loading_ = loading;
+    if (lacking_ > lacking) {
+        snapshot.drawn_ = drawn;
+        return texture;
+    }
 
     GpuTexture& target = on_gpu(&texture);
     const Transform to_uv = mapping(list.view(), kWholeTexture);
@@ -390,11 +548,25 @@ Texture& Renderer::refresh(const Snapshot& snapshot) {
     return texture;
 }
 
-void Renderer::draw_stage(const Rect& view, const Target& target) {
+bool Renderer::draw_stage(const Rect& view, const Target& target) {
+    lacking_ = 0;
     DrawList list(*this, view, target.viewport.width() / view.width());
     list.add(engine_.stage());
     list.finish();
+    if (is_held()) return false;
     submit(list, target);
+    return true;
+}
+
+// After a while it is shown with what it has, and what it lacks comes into it as it is read.
+bool Renderer::is_held() {
+    if (lacking_ == 0) {
+        held_since_.reset();
+        return false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!held_since_) held_since_ = now;
+    return now - *held_since_ < kLongestHold;
 }
 
 void Renderer::submit(const DrawList& list, const Target& target) {

@@ -24,18 +24,22 @@ public:
     Renderer(Engine& engine, Window* window);
     ~Renderer();
 
-    // Draws into the window, scaled to fit between black bars, and shows the result.
+    // Draws into the window, scaled to fit between black bars, and shows the result. It waits for no picture: one
+    // that is still being read is drawn from its small copy, and a frame that lacks one with none is not shown for a
+    // while, the window keeping the picture before it, while the ticks go on.
     void present();
-    // Draws a frame that nobody sees, and waits until it is done.
+    // Draws a frame that nobody sees, with every picture whole, and waits until it is done.
     void draw_unseen();
+    // Draws what `present` would show, as it would, into a picture that nobody sees; nothing when it would show none.
+    std::optional<Bitmap> capture_as_seen();
     Bitmap capture();
     // Premultiplied, as it is drawn.
     Bitmap capture(const Snapshot& snapshot);
     Color sample(Vec2 point);
-    // Moves on the loading, in the background, of pictures not yet drawn, so that they will hold up no later frame.
-    // Those that are ready go to the device; a frame that needs one still on its way waits for it. The threads that
-    // read run at the frames' own priority, since they share the memory's locks with the frames: one kept waiting
-    // while it holds such a lock would keep the frame waiting too.
+    // Moves on the loading, in the background, of pictures not yet drawn, and of the small copies that stand in for
+    // them meanwhile. Those that are ready go to the device; a frame that nobody sees waits for one still on its way.
+    // The threads that read run at the frames' own priority, since they share the memory's locks with the frames: one
+    // kept waiting while it holds such a lock would keep the frame waiting too.
     void warm_up();
     // Starts on one picture at once, such as one that the next scene shows.
     void read_soon(const std::shared_ptr<Texture>& texture) { read_ahead(texture); }
@@ -47,6 +51,10 @@ public:
     void set_cores(unsigned cores) { most_warming_ = most_warming(cores); }
     // Whether a picture is ready to be drawn, with nothing left to read or send.
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
+    // Whether its small copy is, to be drawn in its place while it is not.
+    bool has_small_copy(const Texture& texture) const { return texture.stand_in_ != nullptr; }
+    // How many frames have waited for a picture to be read or decoded, all of them frames that nobody sees.
+    int frames_waited() const { return frames_waited_; }
 
     // The content point under a point of the window, given in shares of the window's size.
     Vec2 to_content(Vec2 share) const;
@@ -72,12 +80,23 @@ private:
         std::optional<PreparedPicture> decoded{};
         std::unique_ptr<GpuTexture> sent{};
         int rows_sent = 0;
+        bool needed = false;  // by a frame that has nothing to draw in its place
+    };
+
+    // Small copies being read from files of their own.
+    struct SmallCopies {
+        std::vector<std::weak_ptr<Texture>> textures;
+        std::future<std::vector<Bitmap>> pictures;
     };
 
     struct Move {
         Weak<const Node> layer;
         Vec2 position;
     };
+
+    // How a frame comes by its pictures: it waits for each, as one that nobody sees may; or it draws what is on the
+    // device, small copies too, or only whole pictures, as one drawn into a snapshot, which keeps what it shows.
+    enum class Loading { wait, as_seen, whole };
 
     // Finds which pictures are near the view: those far from it for a while leave the device, and those that
     // come near again are read ahead.
@@ -88,24 +107,40 @@ private:
     void read_ahead(const std::shared_ptr<Texture>& texture);
     // Pictures read ahead at once, on so many cores.
     static std::size_t most_warming(unsigned cores);
+    // A picture from outside the game's resources, as a dish that the game saved, has no small copy of its own, and is
+    // given one when it is first read.
+    static bool lacks_copy(const Texture& texture);
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
     // Whether it left.
     bool send_off(Texture& texture);
     void trim_later();
+    // Whether the picture has been read; its small copy, if it made one, goes to the device then.
+    bool take_decoded(Warming& warming, Texture* texture);
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
     bool send_band(Texture& texture, Warming& warming, int& budget);
+    void read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget);
+    std::unique_ptr<GpuTexture> small_copy(const Bitmap& pixels);
+    // Takes the pixels, when it has no small copy yet.
+    void keep_small_copy(Texture& texture, Bitmap& pixels);
     // Readies the textures that a picture needs, some of them for smoothed drawing.
     void load_all(std::vector<std::pair<Texture*, bool>> textures);
+    // For a frame that waits for nothing: see `load_all`.
+    void send_what_is_read(const std::vector<std::pair<Texture*, bool>>& textures);
     void upload(Texture& texture, PreparedPicture picture);
     void add_halvings(GpuTexture& texture);
-    // Null gives plain white.
+    // Null gives plain white, as does a picture that the frame lacks.
     GpuTexture& on_gpu(Texture* texture);
+    // What the frame draws for a picture: itself or its small copy; null while it has neither, which it counts.
+    GpuTexture* drawable(Texture* texture);
     Texture& refresh(const Snapshot& snapshot);
     bool is_stale(const Snapshot& snapshot) const;
 
     void begin();
-    void draw_stage(const Rect& view, const Target& target);
+    GpuTexture& unseen_screen();
+    // Says whether it drew: a frame that the player sees is held while it lacks a picture.
+    bool draw_stage(const Rect& view, const Target& target);
+    bool is_held();
     void submit(const DrawList& list, const Target& target);
     void apply(const DrawList::Style& style, const Transform& to_clip_space);
     void bind_target(GpuTexture* texture) const;
@@ -121,7 +156,15 @@ private:
     std::unique_ptr<GpuTexture> unseen_screen_;
     std::vector<Warming> warming_;
     std::size_t most_warming_;
+    std::vector<SmallCopies> small_copies_;
     std::optional<Move> move_;
+    Loading loading_ = Loading::wait;
+    // What the next frame may send of the pictures that it draws from their small copies.
+    int budget_;
+    // Pictures that the frame has neither whole nor small.
+    int lacking_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> held_since_;
+    int frames_waited_ = 0;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;
     int frames_warmed_ = 0;
