@@ -265,8 +265,9 @@ void Renderer::sweep() {
     std::size_t bytes = engine_.textures().bytes();
     for (Texture* texture : far) {
         if (frames_warmed_ - texture->near_in_frame_ < kFramesKeptFar && bytes <= kMostBytesKept) break;
+        // Its small copy stays on the device.
         const std::size_t held = texture->device_bytes();
-        if (send_off(*texture)) bytes -= held;
+        if (send_off(*texture)) bytes -= held - texture->device_bytes();
     }
 }
 
