@@ -54,18 +54,17 @@ TEST(Restaurant, ASaveFromBeforeTheDeckGainsItAndKeepsItsGuests) {
 
 // A fling's end is known when the finger lifts, so what the view will show there is read from then on, long before the
 // view is near it: here no tick passes after the lift, and those pictures still reach the device.
-TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadWhenTheFingerLifts) {
+TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadBeforeTheViewGetsThere) {
     Game game(full_house(kLastLevel - 1));
     open_restaurant(game);
     Renderer& renderer = game.engine().renderer();
     const Rect view = game.engine().screen().area;
-    const auto frame = [&] {
-        renderer.draw_unseen();
-        renderer.warm_up();
-    };
     const auto fling_right = [&] {
         scroll_to(game, 0);
-        for (int i = 0; i < 10; ++i) frame();
+        for (int i = 0; i < 10; ++i) {
+            renderer.draw_unseen();
+            renderer.warm_up();
+        }
         game.down({view.right - 50, view.top + 3});
         game.slide({view.left + 100, view.top + 3}, 80ms);
         game.up();
@@ -73,7 +72,8 @@ TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadWhenTheFingerLifts) {
     // Played once without frames, it shows where the fling ends; nothing there has been drawn yet.
     fling_right();
     game.wait(6s);
-    ASSERT_GT(view_centre(game), 2 * view.width());
+    const double end = view_centre(game);
+    ASSERT_GT(end, 3 * view.width());
     std::vector<std::shared_ptr<Texture>> at_the_end;
     for (const Shown& shown : game.shown()) {
         if (!shown.is_text && shown.name.starts_with("images/") && shown.bounds.overlaps(view))
@@ -83,9 +83,20 @@ TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadWhenTheFingerLifts) {
         return std::ranges::all_of(at_the_end, [&](const auto& texture) { return renderer.is_on_device(*texture); });
     };
 
+    // Played again in frames that wait for nothing, the view passes pictures on its way, which leave the device as
+    // more comes; those of the end are there while the view is still more than half a screen from it.
     fling_right();
     ASSERT_FALSE(all_on_device());
-    EXPECT_TRUE(repeat_until(frame, all_on_device));
+    std::optional<double> there_from;
+    while (!there_from && end - view_centre(game) > 1) {
+        renderer.capture_as_seen();
+        // Reading takes real time, which the virtual clock does not wait for.
+        repeat_until([&] { renderer.warm_up(); }, [&] { return !renderer.is_reading(); });
+        if (all_on_device()) there_from = end - view_centre(game);
+        game.wait(kTick);
+    }
+    ASSERT_TRUE(there_from);
+    EXPECT_GT(*there_from, view.width() / 2);
 }
 
 // A picture shrunk to the means of squares of `side` pixels, which a small copy of the picture keeps near to and a

@@ -42,6 +42,8 @@ private:
 
     // What it takes on the graphics device, its halvings included.
     std::size_t device_bytes() const;
+    // What its pixels take, once read.
+    std::size_t bytes() const { return sizeof(Pixel) * width * height; }
 
     std::function<Bitmap()> make_pixels_;
     // What makes the pixels of a picture file, as they are drawn, on any thread; empty for any other texture.

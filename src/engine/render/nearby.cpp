@@ -1,5 +1,8 @@
 #include "engine/render/nearby.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/display/group.h"
 #include "engine/display/texture.h"
 
@@ -30,12 +33,21 @@ void Nearby::sort(const Texture* texture, const Quad& corners, bool in_layer) {
     if (!texture) return;
     Rect bounds = Rect::nothing();
     for (const Vec2 corner : corners) bounds = bounds.united(Rect::at(corner, {}));
-    const auto overlaps = [&](const Rect& region) { return bounds.overlaps(region); };
-    if (in_layer ? std::ranges::any_of(on_the_way_, overlaps) : overlaps(near_)) {
-        const Vec2 middle = near_.centre();
-        const Vec2 nearest{std::clamp(middle.x, bounds.left, bounds.right),
-                           std::clamp(middle.y, bounds.top, bounds.bottom)};
-        near.push_back({texture, length(nearest - middle)});
+    const auto distance = [&](Vec2 from) {
+        return length(
+            Vec2{std::clamp(from.x, bounds.left, bounds.right), std::clamp(from.y, bounds.top, bounds.bottom)} - from);
+    };
+    std::optional<double> nearest;
+    const auto consider = [&](const Rect& area, Vec2 from, double ahead) {
+        if (bounds.overlaps(area)) nearest = std::min(nearest.value_or(INFINITY), ahead + distance(from));
+    };
+    if (!in_layer) {
+        consider(near_, near_.centre(), 0);
+    } else {
+        for (const Stretch& stretch : on_the_way_) consider(stretch.area, stretch.from, stretch.ahead);
+    }
+    if (nearest) {
+        near.push_back({texture, *nearest});
     } else {
         far.push_back(texture);
     }

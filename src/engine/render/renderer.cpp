@@ -37,9 +37,12 @@ constexpr std::size_t kMostSmallCopyReadings = 2;
 constexpr std::size_t kMostBytesAhead = 4 << 20;
 // While the view is on its way, it will soon need what is read, and more may wait.
 constexpr std::size_t kMostBytesOnTheWay = 16 << 20;
+// What is read ahead and what the device holds stay within this together, the nearest first: what the view moves
+// away from leaves as more comes. A picture that a frame draws from its small copy is read whatever the device holds.
+constexpr std::size_t kMostBytesHeld = 48 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
-constexpr int kMostBytesHalvedAhead = 1 << 20;
-constexpr int kLargeBlock = 1 << 20;
+constexpr std::size_t kMostBytesHalvedAhead = 1 << 20;
+constexpr int kLargeBlock = 128 << 10;
 // Which pictures are near the view is looked at every so many frames. Near is within a screen of it; a
 // picture that has been farther for a while leaves the device, and at once while the device holds more than
 // it should, those longest far first.
@@ -47,7 +50,7 @@ constexpr int kFramesASweep = 5;
 constexpr int kFramesKeptFar = 45;
 constexpr std::size_t kMostBytesKept = 32 << 20;
 // Smaller ones are not worth reading again.
-constexpr int kLeastBytesSentOff = 64 << 10;
+constexpr std::size_t kLeastBytesSentOff = 64 << 10;
 // How far ahead of the view, on a way whose end is known, pictures are read as near.
 constexpr double kScreensOnTheWay = 2;
 
@@ -71,8 +74,9 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Pictures are decoded on threads of their own, and the memory that a thread frees is kept for it to use again.
-// With a fixed size from which blocks are mapped on their own, large pictures go back to the system once freed.
+// Pictures are decoded on threads of their own, and the memory that a thread frees is kept for it to use again, in
+// pieces that stay while others lie around them. With a fixed size from which blocks are mapped on their own, low
+// enough for most pictures, a picture goes back to the system once freed.
 void give_large_blocks_back() { mallopt(M_MMAP_THRESHOLD, kLargeBlock); }
 
 Window& current(Window& window) {
@@ -204,8 +208,9 @@ void Renderer::warm_up() {
     std::ranges::stable_sort(near, {}, [&](const auto& texture) {
         return std::pair{is_far(*texture), texture->distance_};
     });
+    std::size_t held = engine_.textures().bytes() + bytes_ahead();
     for (const auto& texture : near) {
-        if (warming_.size() >= most_warming_ || !has_room_ahead()) return;
+        if (warming_.size() >= most_warming_ || !has_room_ahead() || (held += texture->bytes()) > kMostBytesHeld) break;
         read_ahead(texture);
     }
     if (warming_.empty()) trim_later();
@@ -223,13 +228,14 @@ void Renderer::add_way_ahead(Nearby& nearby) {
         return;
     }
     // Of the layer, what the screen will show once it is there, in the screen's place now; and what it shows on the
-    // way, up to a few screens on. Behind the view there is nothing it will need.
+    // way, up to a few screens on. Behind the view there is nothing it will need. Where it comes to rest counts as a
+    // screen ahead, however far it is, since it will be seen there for longest.
     const Transform there =
         layer->parent()->screen_transform() * Transform::of(move_->position, layer->rotation, layer->scale);
     const Rect& view = engine_.screen().whole;
     const Rect end = (layer->screen_transform() * there.inverse()).bounds_of(view);
     const Rect way = view.united(end).intersected(view.grown(view.size() * kScreensOnTheWay));
-    nearby.near_on_the_way(*layer, {way, end});
+    nearby.near_on_the_way(*layer, {{way, view.centre()}, {end, end.centre(), view.width()}});
 }
 
 // What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
@@ -273,14 +279,15 @@ void Renderer::sweep() {
 
 bool Renderer::lacks_copy(const Texture& texture) { return !texture.stand_in_ && !texture.make_stand_in_; }
 
-bool Renderer::has_room_ahead() const {
+std::size_t Renderer::bytes_ahead() const {
     std::size_t bytes = 0;
     for (const Warming& warming : warming_) {
-        if (const auto texture = warming.texture.lock())
-            bytes += sizeof(Pixel) * static_cast<std::size_t>(texture->width * texture->height);
+        if (const auto texture = warming.texture.lock()) bytes += texture->bytes();
     }
-    return bytes < (move_ ? kMostBytesOnTheWay : kMostBytesAhead);
+    return bytes;
 }
+
+bool Renderer::has_room_ahead() const { return bytes_ahead() < (move_ ? kMostBytesOnTheWay : kMostBytesAhead); }
 
 // What is nowhere near the view, and is not also near it.
 bool Renderer::is_far(const Texture& texture) const {
@@ -288,9 +295,7 @@ bool Renderer::is_far(const Texture& texture) const {
 }
 
 bool Renderer::send_off(Texture& texture) {
-    if (!texture.reload_ || !is_on_device(texture) ||
-        texture.width * texture.height * static_cast<int>(sizeof(Pixel)) < kLeastBytesSentOff)
-        return false;
+    if (!texture.reload_ || !is_on_device(texture) || texture.bytes() < kLeastBytesSentOff) return false;
     texture.smoothed_ = texture.gpu_->has_halvings();
     texture.gpu_.reset();
     freed_since_trim_ = true;
@@ -359,8 +364,7 @@ void Renderer::read_ahead(const std::shared_ptr<Texture>& texture) {
     if (!texture->make_pixels_ ||
         std::ranges::any_of(warming_, [&](const Warming& one) { return one.is_for(texture.get()); }))
         return;
-    const bool halve = texture->smoothed_ ||
-                       texture->width * texture->height * static_cast<int>(sizeof(Pixel)) <= kMostBytesHalvedAhead;
+    const bool halve = texture->smoothed_ || texture->bytes() <= kMostBytesHalvedAhead;
     const bool copy_small = !texture->stand_in_;
     warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve, copy_small] {
                             return PreparedPicture(make(), halve, copy_small);
@@ -455,7 +459,7 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
 void Renderer::send_what_is_read(const std::vector<std::pair<Texture*, bool>>& textures) {
     for (const auto& [texture, smooth] : textures) {
         if (texture->make_pixels_ && texture->at_hand_) {
-            budget_ -= texture->width * texture->height * static_cast<int>(sizeof(Pixel));
+            budget_ -= static_cast<int>(texture->bytes());
             upload(*texture, PreparedPicture(texture->make_pixels_(), smooth));
         }
         if (!texture->make_pixels_) {

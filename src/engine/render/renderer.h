@@ -53,6 +53,8 @@ public:
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
     // Whether its small copy is, to be drawn in its place while it is not.
     bool has_small_copy(const Texture& texture) const { return texture.stand_in_ != nullptr; }
+    // Whether any picture or small copy is being read or sent.
+    bool is_reading() const { return !warming_.empty() || !small_copies_.empty(); }
     // How many frames have waited for a picture to be read or decoded, all of them frames that nobody sees.
     int frames_waited() const { return frames_waited_; }
 
@@ -110,6 +112,8 @@ private:
     // A picture from outside the game's resources, as a dish that the game saved, has no small copy of its own, and is
     // given one when it is first read.
     static bool lacks_copy(const Texture& texture);
+    // Of the pictures being read ahead, when whole.
+    std::size_t bytes_ahead() const;
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
     // Whether it left.
