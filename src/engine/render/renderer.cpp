@@ -462,8 +462,14 @@ void Renderer::send_what_is_read(const std::vector<std::pair<Texture*, bool>>& t
             budget_ -= static_cast<int>(texture->bytes());
             upload(*texture, PreparedPicture(texture->make_pixels_(), smooth));
         }
+        // Halvings that a picture on the device lacks come out of the frame's share too, and wait for a frame with
+        // some left, but for a snapshot, which keeps what it shows.
         if (!texture->make_pixels_) {
-            if (smooth && texture->gpu_ && !texture->gpu_->has_halvings()) add_halvings(*texture->gpu_);
+            if (smooth && texture->gpu_ && !texture->gpu_->has_halvings() &&
+                (loading_ == Loading::whole || budget_ > 0)) {
+                budget_ -= static_cast<int>(texture->bytes());
+                add_halvings(*texture->gpu_);
+            }
             continue;
         }
         texture->smoothed_ |= smooth;
