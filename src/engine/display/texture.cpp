@@ -194,7 +194,11 @@ Handle Textures::check_later(Owner& owner, const std::string& file, std::functio
     std::promise<std::string> fault;
     std::shared_future<std::string> checked = fault.get_future().share();
     std::thread([fault = std::move(fault), file]() mutable {
-        fault.set_value(load_server_picture(file).fault);
+        try {
+            fault.set_value(load_server_picture(file).fault);
+        } catch (...) {
+            fault.set_exception(std::current_exception());
+        }
     }).detach();
     return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
 }
