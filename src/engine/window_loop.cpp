@@ -1,5 +1,6 @@
 #include "engine/window_loop.h"
 
+#include <deque>
 #include <thread>
 
 #include "engine/engine.h"
@@ -14,16 +15,23 @@ constexpr int kMostTicksAFrame = 5;
 // A display's frames come a little early and late; without this slack some would get two ticks and some none.
 constexpr Millis kSlack = 2ms;
 
+bool is_touch(const WindowEvent& event) {
+    using enum WindowEvent::Type;
+    return event.type == pressed || event.type == dragged || event.type == released || event.type == pointer_lost;
+}
+
 }  // namespace
 
-void feed(Engine& engine, const WindowEvent& event) {
+void feed(Engine& engine, const WindowEvent& event, std::optional<Millis> next_tick) {
     using enum WindowEvent::Type;
     const Vec2 point = engine.renderer().to_content({event.x, event.y});
+    // In a window the frame clock is the steady clock, on which the window's events are stamped.
+    const auto early = next_tick ? std::optional(Millis(*next_tick - event.time.time_since_epoch())) : std::nullopt;
     switch (event.type) {
-        case pressed: return engine.queue_touch(Touch::Phase::began, point);
-        case dragged: return engine.queue_touch(Touch::Phase::moved, point);
-        case released: return engine.queue_touch(Touch::Phase::ended, point);
-        case pointer_lost: return engine.queue_touch(Touch::Phase::cancelled, point);
+        case pressed: return engine.queue_touch(Touch::Phase::began, point, early);
+        case dragged: return engine.queue_touch(Touch::Phase::moved, point, early);
+        case released: return engine.queue_touch(Touch::Phase::ended, point, early);
+        case pointer_lost: return engine.queue_touch(Touch::Phase::cancelled, point, early);
         case key_down:
         case key_up: return engine.queue_key({event.key, event.type == key_down});
         case minimised: return engine.send_system_event(SystemEvent::Type::suspend);
@@ -34,8 +42,22 @@ void feed(Engine& engine, const WindowEvent& event) {
 
 void run_in_window(Engine& engine, Window& window) {
     Millis next_tick = engine.frame_clock();
+    // The touches that came since the last tick. After a slow frame they may have happened over several ticks, and
+    // each of those hears the ones that happened by its time, so that a quick flick keeps its length.
+    std::deque<WindowEvent> touches;
+    const auto feed_touches = [&](std::optional<Millis> until) {
+        while (!touches.empty() && (!until || touches.front().time.time_since_epoch() <= *until)) {
+            feed(engine, touches.front(), next_tick);
+            touches.pop_front();
+        }
+    };
     while (!engine.exit_requested()) {
-        if (const auto event = window.next_event(engine.suspended())) {
+        if (auto event = window.next_event(engine.suspended())) {
+            if (is_touch(*event)) {
+                touches.push_back(std::move(*event));
+                continue;
+            }
+            feed_touches({});
             feed(engine, *event);
             continue;
         }
@@ -45,7 +67,11 @@ void run_in_window(Engine& engine, Window& window) {
             continue;
         }
         next_tick = std::max(next_tick, now - kTick * (kMostTicksAFrame - 1));
-        for (; next_tick <= now + kSlack; next_tick += kTick) engine.tick();
+        for (; next_tick <= now + kSlack; next_tick += kTick) {
+            const bool last = next_tick + kTick > now + kSlack;
+            feed_touches(last ? std::nullopt : std::optional(next_tick));
+            engine.tick();
+        }
         engine.renderer().present();
         engine.renderer().warm_up();
     }
