@@ -1,5 +1,6 @@
 #include "engine/window_loop.h"
 
+#include <cmath>
 #include <deque>
 #include <thread>
 
@@ -22,11 +23,14 @@ bool is_touch(const WindowEvent& event) {
 
 }  // namespace
 
-void feed(Engine& engine, const WindowEvent& event, std::optional<Millis> next_tick) {
+void feed(Engine& engine, const WindowEvent& event, std::optional<TickSpan> span) {
     using enum WindowEvent::Type;
     const Vec2 point = engine.renderer().to_content({event.x, event.y});
     // In a window the frame clock is the steady clock, on which the window's events are stamped.
-    const auto early = next_tick ? std::optional(Millis(*next_tick - event.time.time_since_epoch())) : std::nullopt;
+    const auto early = [&]() -> std::optional<Millis> {
+        if (!span) return std::nullopt;
+        return kTick * ((span->end - event.time.time_since_epoch()) / (span->end - span->start));
+    }();
     switch (event.type) {
         case pressed: return engine.queue_touch(Touch::Phase::began, point, early);
         case dragged: return engine.queue_touch(Touch::Phase::moved, point, early);
@@ -42,12 +46,14 @@ void feed(Engine& engine, const WindowEvent& event, std::optional<Millis> next_t
 
 void run_in_window(Engine& engine, Window& window) {
     Millis next_tick = engine.frame_clock();
-    // The touches that came since the last tick. After a slow frame they may have happened over several ticks, and
-    // each of those hears the ones that happened by its time, so that a quick flick keeps its length.
+    // The touches that came since the last frame, and up to when the frames so far have heard them. The ticks of a
+    // frame share the time since the last one, and each hears the touches of its share, in their places in it: so
+    // after a slow frame a quick flick keeps its order, and as much of its length as the game time that passed.
     std::deque<WindowEvent> touches;
-    const auto feed_touches = [&](std::optional<Millis> until) {
-        while (!touches.empty() && (!until || touches.front().time.time_since_epoch() <= *until)) {
-            feed(engine, touches.front(), next_tick);
+    Millis heard = next_tick;
+    const auto feed_touches = [&](std::optional<TickSpan> span, bool all) {
+        while (!touches.empty() && (all || touches.front().time.time_since_epoch() <= span->end)) {
+            feed(engine, touches.front(), span);
             touches.pop_front();
         }
     };
@@ -57,7 +63,7 @@ void run_in_window(Engine& engine, Window& window) {
                 touches.push_back(std::move(*event));
                 continue;
             }
-            feed_touches({});
+            feed_touches(std::nullopt, true);
             feed(engine, *event);
             continue;
         }
@@ -67,11 +73,14 @@ void run_in_window(Engine& engine, Window& window) {
             continue;
         }
         next_tick = std::max(next_tick, now - kTick * (kMostTicksAFrame - 1));
-        for (; next_tick <= now + kSlack; next_tick += kTick) {
-            const bool last = next_tick + kTick > now + kSlack;
-            feed_touches(last ? std::nullopt : std::optional(next_tick));
+        const int ticks = 1 + static_cast<int>(std::floor((now + kSlack - next_tick) / kTick));
+        const Millis share = std::max(now - heard, kTick) / ticks;
+        for (int tick = 0; tick < ticks; ++tick) {
+            feed_touches(TickSpan{heard + share * tick, heard + share * (tick + 1)}, tick == ticks - 1);
             engine.tick();
         }
+        next_tick += kTick * ticks;
+        heard = now;
         engine.renderer().present();
         engine.renderer().warm_up();
     }

@@ -14,8 +14,14 @@ struct WindowEvent;
 // closes or the game asks to end. While the window is minimised it sleeps.
 void run_in_window(Engine& engine, Window& window);
 
-// Hands the engine one event of the window. Given when the next tick is due on the frame clock, a touch is dated
-// by when it happened; without, by the order of the touches of that tick.
-void feed(Engine& engine, const WindowEvent& event, std::optional<Millis> next_tick = {});
+// The stretch of the frame clock that a tick stands for.
+struct TickSpan {
+    Millis start;
+    Millis end;
+};
+
+// Hands the engine one event of the window. A touch is dated in the next tick as it lies in the span that the tick
+// stands for; without one, by the order of the touches of that tick.
+void feed(Engine& engine, const WindowEvent& event, std::optional<TickSpan> span = {});
 
 }  // namespace nuffo
