@@ -123,13 +123,11 @@ TEST(RealWindow, EventsTakenTogetherKeepTheTimesAtWhichTheyHappened) {
     const HiddenScreen screen;
     const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
     next_of(*window, WindowEvent::Type::restored);
-    const char* flick =
-        "xdotool mousemove 700 20 mousedown 1 sleep 0.02 mousemove 400 20 sleep 0.02 mousemove 100 20 "
-        "mouseup 1";
+    const char* flick = "xdotool mousemove 700 20 mousedown 1 sleep 0.05 mousemove 400 20 sleep 0.05 mouseup 1";
     ASSERT_EQ(std::system(flick), 0);
     const auto pressed = next_of(*window, WindowEvent::Type::pressed).time;
     const auto released = next_of(*window, WindowEvent::Type::released).time;
-    EXPECT_GE(released - pressed, std::chrono::milliseconds(30));
+    EXPECT_GE(released - pressed, std::chrono::milliseconds(50));
     EXPECT_LE(released, std::chrono::steady_clock::now());
 }
 
