@@ -122,7 +122,7 @@ WindowEvent next_of(Window& window, WindowEvent::Type type) {
 TEST(RealWindow, EventsTakenTogetherKeepTheTimesAtWhichTheyHappened) {
     const HiddenScreen screen;
     const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
-    next_of(*window, WindowEvent::Type::restored);
+    WindowedGame game(*window, full_house(3));  // the window as it is played, with the game drawing into it
     const char* flick = "xdotool mousemove 700 20 mousedown 1 sleep 0.05 mousemove 400 20 sleep 0.05 mouseup 1";
     ASSERT_EQ(std::system(flick), 0);
     const auto pressed = next_of(*window, WindowEvent::Type::pressed).time;
@@ -134,7 +134,7 @@ TEST(RealWindow, EventsTakenTogetherKeepTheTimesAtWhichTheyHappened) {
 TEST(RealWindow, ServesAMealToTheMouse) {
     const HiddenScreen screen;
     const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
-    WindowedGame game(*window, full_house(3));
+    WindowedGame game(*window, full_house(3));  // the window as it is played, with the game drawing into it
     const double progress = game.saved().game_data.current_progress;
     serve_a_meal(game);
     EXPECT_GT(game.saved().game_data.current_progress, progress);
