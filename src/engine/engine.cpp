@@ -139,8 +139,8 @@ Engine::Census Engine::census() const {
     return census;
 }
 
-void Engine::queue_touch(Touch::Phase phase, Vec2 position) {
-    if (!suspended_) touches_->queue(phase, position);
+void Engine::queue_touch(Touch::Phase phase, Vec2 position, std::optional<Millis> early) {
+    if (!suspended_) touches_->queue(phase, position, early);
 }
 
 void Engine::queue_key(KeyEvent event) {

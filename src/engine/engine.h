@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/event_bus.h"
@@ -111,8 +112,9 @@ public:
     bool exit_requested() const { return exit_requested_; }
     Census census() const;
 
-    // For the driver. Input waits for the next tick; the rest takes effect at once.
-    void queue_touch(Touch::Phase phase, Vec2 position);
+    // For the driver. Input waits for the next tick; the rest takes effect at once. A touch may say how long
+    // before the next tick it happened.
+    void queue_touch(Touch::Phase phase, Vec2 position, std::optional<Millis> early = {});
     void queue_key(KeyEvent event);
     void send_system_event(SystemEvent::Type type);
     bool suspended() const { return suspended_; }

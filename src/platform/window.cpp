@@ -1,14 +1,45 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace nuffo {
 namespace {
 
 using Type = WindowEvent::Type;
+using Clock = std::chrono::steady_clock;
+
+// Longer than any event waits in the queues.
+constexpr Uint32 kLongestWaitMs = 1000;
+
+// When SDL took the event from the system's queue.
+Clock::time_point arrival(const SDL_Event& event) {
+    return Clock::now() - std::chrono::milliseconds(SDL_GetTicks() - event.common.timestamp);
+}
+
+// When an event of the pointer happened, by the X server's stamp. A server on this machine counts the milliseconds
+// of the same monotonic clock as ours, cut to 32 bits; a stamp that does not fit that is left alone.
+std::optional<Clock::time_point> server_time([[maybe_unused]] const SDL_Event& event) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (event.syswm.msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& sent = event.syswm.msg->msg.x11.event;
+    Uint32 stamp = 0;
+    switch (sent.type) {
+        case ButtonPress:
+        case ButtonRelease: stamp = static_cast<Uint32>(sent.xbutton.time); break;
+        case MotionNotify: stamp = static_cast<Uint32>(sent.xmotion.time); break;
+        default: return std::nullopt;
+    }
+    const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(Clock::now());
+    const Uint32 waited = static_cast<Uint32>(now.time_since_epoch().count()) - stamp;
+    if (waited <= kLongestWaitMs) return now - std::chrono::milliseconds(waited);
+#endif
+    return std::nullopt;
+}
 
 std::string key_name(SDL_Keycode key) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "back";
@@ -96,6 +127,9 @@ Window::Window(const std::string& title, int width, int height, unsigned flags) 
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags | SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);
+    // SDL stamps each event when it takes it from the X server's queue, which after a slow frame is the same moment
+    // for all that came during it; the server's own stamps say when each happened.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     if (context_) return;
     const std::string reason = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
@@ -122,7 +156,16 @@ void Window::present() { SDL_GL_SwapWindow(window_); }
 std::optional<WindowEvent> Window::next_event(bool wait) {
     SDL_Event event;
     while (wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
-        if (auto known = translate(event, window_)) return known;
+        if (event.type == SDL_SYSWMEVENT) {
+            stamped_ = server_time(event);
+            continue;
+        }
+        // The X server's event comes just before SDL's own.
+        const auto stamped = std::exchange(stamped_, std::nullopt);
+        if (auto known = translate(event, window_)) {
+            known->time = stamped.value_or(arrival(event));
+            return known;
+        }
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct WindowEvent {
     Type type;
     double x = 0;  // in shares of the window's size
     double y = 0;
-    std::string key{};  // in lower case; Escape is "back"
+    std::string key{};                             // in lower case; Escape is "back"
+    std::chrono::steady_clock::time_point time{};  // when it happened, as nearly as the system tells
 };
 
 // The game's window, with its OpenGL ES 2 context. The left mouse button and the first finger are the pointer.
@@ -43,6 +45,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // When the X server's last event happened, for the event of SDL that comes of it.
+    std::optional<std::chrono::steady_clock::time_point> stamped_;
 };
 
 }  // namespace nuffo

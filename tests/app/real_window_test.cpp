@@ -109,10 +109,32 @@ private:
     int y_ = -1;
 };
 
+// The window's next event of a type, within a few seconds.
+WindowEvent next_of(Window& window, WindowEvent::Type type) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto event = window.next_event(false); event && event->type == type) return *event;
+    }
+    throw std::runtime_error("The window hears nothing");
+}
+
+// After a slow frame the window takes all that the mouse did during it at once, and still tells when each happened.
+TEST(RealWindow, EventsTakenTogetherKeepTheTimesAtWhichTheyHappened) {
+    const HiddenScreen screen;
+    const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
+    WindowedGame game(*window, full_house(3));  // the window as it is played, with the game drawing into it
+    const char* flick = "xdotool mousemove 700 20 mousedown 1 sleep 0.05 mousemove 400 20 sleep 0.05 mouseup 1";
+    ASSERT_EQ(std::system(flick), 0);
+    const auto pressed = next_of(*window, WindowEvent::Type::pressed).time;
+    const auto released = next_of(*window, WindowEvent::Type::released).time;
+    EXPECT_GE(released - pressed, std::chrono::milliseconds(50));
+    EXPECT_LE(released, std::chrono::steady_clock::now());
+}
+
 TEST(RealWindow, ServesAMealToTheMouse) {
     const HiddenScreen screen;
     const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
-    WindowedGame game(*window, full_house(3));
+    WindowedGame game(*window, full_house(3));  // the window as it is played, with the game drawing into it
     const double progress = game.saved().game_data.current_progress;
     serve_a_meal(game);
     EXPECT_GT(game.saved().game_data.current_progress, progress);

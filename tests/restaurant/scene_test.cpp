@@ -234,7 +234,20 @@ TEST(Scroller, AFlickGlidesOnButASlowDragDoesNot) {
     game.engine().queue_touch(Touch::Phase::ended, {240, 3});
     game.wait(1s);
     game.quit();
-    EXPECT_NEAR(game.saved().game_data.decoration.last_pos.value(), at_the_end, 0.01) << "a touch of no duration";
+    EXPECT_NEAR(game.saved().game_data.decoration.last_pos.value(), at_the_end, 0.01) << "a tap within one tick";
+}
+
+// After a slow frame the press, the moves and the release of a quick flick may all reach the game in one tick.
+TEST(Scroller, AFlickThatComesInOneTickGlidesOn) {
+    Game game(saved_game({}));
+    open_restaurant(game);
+    scroll_to(game, 0);
+    using enum Touch::Phase;
+    for (const auto& [phase, x] : {std::pair{began, 390.0}, {moved, 240.0}, {moved, 90.0}, {ended, 90.0}}) {
+        game.engine().queue_touch(phase, {x, 3});
+    }
+    game.wait(5100ms);
+    EXPECT_NEAR(scroll_offset(game), game.engine().screen().area.width() - kWorldWidth, 0.01);
 }
 
 TEST(Scroller, MusicAndVoicesFollowTheView) {

@@ -1,5 +1,7 @@
 #include "engine/input/touch_router.h"
 
+#include <algorithm>
+
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/scenes/scenes.h"
@@ -31,26 +33,33 @@ bool find_receivers(Node& node, Vec2 point, std::vector<Node*>& receivers) {
 
 }  // namespace
 
-void TouchRouter::queue(Touch::Phase phase, Vec2 position) {
-    if (phase == Touch::Phase::moved && !queued_.empty() && queued_.back().moved()) queued_.pop_back();
-    queued_.push_back({phase, position});
+void TouchRouter::queue(Touch::Phase phase, Vec2 position, std::optional<Millis> early) {
+    using enum Touch::Phase;
+    if (phase == moved && !queued_.empty() && queued_.back().phase == moved) queued_.pop_back();
+    queued_.push_back({phase, position, early});
 }
 
 void TouchRouter::deliver_queued() {
-    for (const Touch& touch : std::exchange(queued_, {})) deliver(touch.phase, touch.position);
+    const std::vector<Queued> queued = std::exchange(queued_, {});
+    const double count = static_cast<double>(queued.size());
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        const Millis in_turn = kTick * ((count - 1 - static_cast<double>(i)) / count);
+        const Millis early = std::clamp(queued[i].early.value_or(in_turn), Millis{}, kTick);
+        deliver(queued[i].phase, queued[i].position, engine_.now() - early);
+    }
 }
 
 void TouchRouter::cancel() {
     queued_.clear();
-    deliver(Touch::Phase::cancelled, position_);
+    deliver(Touch::Phase::cancelled, position_, engine_.now());
 }
 
-void TouchRouter::deliver(Touch::Phase phase, Vec2 position) {
+void TouchRouter::deliver(Touch::Phase phase, Vec2 position, Millis time) {
     const bool begins = phase == Touch::Phase::began;
     if (begins == finger_down_) return;
     if (begins) start_ = position;
     if (phase != Touch::Phase::cancelled) position_ = position;
-    const Touch touch{.phase = phase, .position = position_, .start = start_, .time = engine_.now()};
+    const Touch touch{.phase = phase, .position = position_, .start = start_, .time = time};
     finger_down_ = !touch.released();
 
     std::vector<Node*> receivers;

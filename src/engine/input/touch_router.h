@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/binding.h"
@@ -23,18 +24,27 @@ class TouchRouter {
 public:
     explicit TouchRouter(Engine& engine) : engine_(engine) {}
 
-    // Moves in a row are merged.
-    void queue(Touch::Phase phase, Vec2 position);
+    // Moves in a row are merged. `early` says how long before the next tick the touch happened, when the system
+    // tells.
+    void queue(Touch::Phase phase, Vec2 position, std::optional<Millis> early);
+    // A touch is dated when it happened, between the tick before and this one. One whose time is not known shares
+    // this tick with the others of it: they are spread over it in turn, and the last comes at its end.
     void deliver_queued();
     void cancel();
 
     Weak<Node> focus;
 
 private:
-    void deliver(Touch::Phase phase, Vec2 position);
+    struct Queued {
+        Touch::Phase phase;
+        Vec2 position;
+        std::optional<Millis> early;
+    };
+
+    void deliver(Touch::Phase phase, Vec2 position, Millis time);
 
     Engine& engine_;
-    std::vector<Touch> queued_;
+    std::vector<Queued> queued_;
     bool finger_down_ = false;
     Vec2 start_;
     Vec2 position_;
