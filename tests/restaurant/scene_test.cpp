@@ -84,19 +84,23 @@ TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadBeforeTheViewGetsThere) {
     };
 
     // Played again in frames that wait for nothing, the view passes pictures on its way, which leave the device as
-    // more comes; those of the end are there while the view is still more than half a screen from it.
+    // more comes, so that the device never holds much more than its bound; those of the end are there while the view
+    // is still more than half a screen from it.
     fling_right();
     ASSERT_FALSE(all_on_device());
     std::optional<double> there_from;
-    while (!there_from && end - view_centre(game) > 1) {
+    std::size_t most_held = 0;
+    while (end - view_centre(game) > 1) {
         renderer.capture_as_seen();
         // Reading takes real time, which the virtual clock does not wait for.
         repeat_until([&] { renderer.warm_up(); }, [&] { return !renderer.is_reading(); });
-        if (all_on_device()) there_from = end - view_centre(game);
+        most_held = std::max(most_held, game.engine().textures().bytes());
+        if (!there_from && all_on_device()) there_from = end - view_centre(game);
         game.wait(kTick);
     }
     ASSERT_TRUE(there_from);
     EXPECT_GT(*there_from, view.width() / 2);
+    EXPECT_LE(most_held, std::size_t{56} << 20);
 }
 
 // A picture shrunk to the means of squares of `side` pixels, which a small copy of the picture keeps near to and a
