@@ -167,21 +167,22 @@ void AdLibrary::get_remote_settings() {
     const std::string address = is_debug_ && !download_settings_url_.empty()
                                     ? with_query(download_settings_url_, query)
                                     : settings.server_address(settings.ads_config_host, kSettingsPath, query);
-    engine().network().get(*this, address, [this](const HttpResponse& response) {
-        if (response.is_error) {
-            log("configuration request failed: " + response.body);
-            return on_settings_updated();
-        }
-        data_["last_update"] = now();
-        save_data_file();
-        if (auto answer = parse_json(response.body); answer && is_settings_valid(*answer, context_.settings)) {
-            save_table(*answer, engine().folders().documents / kSettingsFile);
-            load_settings();
-        } else {
-            log("the configuration server's answer is not a configuration");
-        }
-        on_settings_updated();
-    });
+    engine().network().get_json(*this, address, kSettingsBound,
+                                [this](const HttpResponse& response, std::optional<Json> answer) {
+                                    if (response.is_error) {
+                                        log("configuration request failed: " + response.body);
+                                        return on_settings_updated();
+                                    }
+                                    data_["last_update"] = now();
+                                    save_data_file();
+                                    if (answer && is_settings_valid(*answer, context_.settings)) {
+                                        save_table(*answer, engine().folders().documents / kSettingsFile);
+                                        load_settings();
+                                    } else {
+                                        log("the configuration server's answer is not a configuration");
+                                    }
+                                    on_settings_updated();
+                                });
 }
 
 void AdLibrary::on_settings_updated() {

@@ -22,7 +22,10 @@ HttpResponse network_error(std::string reason) { return {.is_error = true, .body
 class Transfer {
 public:
     Transfer(CURLM* pool, HttpRequest request, HttpClient::Callback callback, HttpLimits limits)
-        : pool_(pool), request_(std::move(request)), callback_(std::move(callback)), max_bytes_(limits.bytes) {
+        : pool_(pool),
+          request_(std::move(request)),
+          callback_(std::move(callback)),
+          max_bytes_(request_.max_bytes ? std::min(request_.max_bytes, limits.bytes) : limits.bytes) {
         if (!is_web_address(request_.address)) {
             response_ = network_error(request_.address.empty() ? "no server is set" : "not a web address");
             return;

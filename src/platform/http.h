@@ -17,6 +17,8 @@ struct HttpRequest {
     Path download_to{};
     // When set, a download of any other Content-Type is not stored.
     std::string download_type{};
+    // When set, an answer larger than this, or than the client's bound, ends in a network error.
+    std::size_t max_bytes = 0;
 };
 
 struct HttpResponse {

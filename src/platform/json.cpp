@@ -8,15 +8,39 @@
 
 namespace nuffo {
 
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+// Goes over the text once without keeping anything, and fails where containers open deeper than the bound. The
+// library's parser with a callback would go over a container again each time one inside it closes.
+class DepthCheck final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_ <= kMaxDepth; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --depth_ >= 0; }
+    bool start_array(std::size_t) override { return ++depth_ <= kMaxDepth; }
+    bool end_array() override { return --depth_ >= 0; }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+private:
+    int depth_ = 0;
+};
+
+}  // namespace
+
 std::optional<Json> parse_json(std::string_view text) {
-    constexpr int kMaxDepth = 64;
-    bool too_deep = false;
-    const auto within_depth = [&too_deep](int depth, Json::parse_event_t, Json&) {
-        too_deep = too_deep || depth > kMaxDepth;
-        return !too_deep;
-    };
-    auto value = Json::parse(text, within_depth, /*allow_exceptions=*/false);
-    if (too_deep || value.is_discarded()) return std::nullopt;
+    DepthCheck check;
+    if (!Json::sax_parse(text, &check)) return std::nullopt;
+    auto value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
     return std::make_optional(std::move(value));
 }
 

@@ -107,13 +107,14 @@ void Crosspromo::download_creatives_data(bool refresh) {
         log(fmt::format("Download_creatives_data {}", reloading_ ? "refresh" : "init"));
         const std::string address = settings.secure_server_address(settings.crosspromo_host, kPath,
                                                                    {{"s", target_name(settings.target_platform)}});
-        request_ = engine().network().get(*this, address, [this](const HttpResponse& response) { on_list(response); });
+        request_ = engine().network().get_json(
+            *this, address, kListBound,
+            [this](const HttpResponse& response, std::optional<Json> answer) { on_list(response, std::move(answer)); });
     });
 }
 
-void Crosspromo::on_list(const HttpResponse& response) {
+void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answer) {
     if (response.is_error || response.status != 200) return log("Download_creatives_data_callback - network error!");
-    auto answer = parse_json(response.body);
     if (!answer || !answer->is_object() || !member(*answer, "assets_data").is_array()) return;
 
     std::vector<std::string> installed;

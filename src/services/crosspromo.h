@@ -58,7 +58,7 @@ public:
 private:
     void load_crosspromo(bool reuse);
     void download_creatives_data(bool refresh);
-    void on_list(const HttpResponse& response);
+    void on_list(const HttpResponse& response, std::optional<Json> answer);
     void download_images();
     bool check_images_downloaded() const;
     bool same_as_shown(const Json& answer) const;

@@ -140,15 +140,15 @@ void MoreGames::request_games_data(const std::string& version) {
         settings.games_list_host, kPath,
         {{"store", target_name(settings.target_platform)}, {"app", settings.more_games_app_id}, {"version", version}});
     request_.cancel();
-    request_ =
-        engine().network().get(*this, address, [this](const HttpResponse& response) { on_games_data(response); });
+    request_ = engine().network().get_json(
+        *this, address, kListBound,
+        [this](const HttpResponse& response, std::optional<Json> answer) { on_games_data(response, answer); });
 }
 
-void MoreGames::on_games_data(const HttpResponse& response) {
+void MoreGames::on_games_data(const HttpResponse& response, const std::optional<Json>& answer) {
     if (response.is_error) return log("Network error!");
     // An error page is no answer: it leaves the stored version alone.
     if (response.status != 200) return log(fmt::format("bad status {}", response.status));
-    const auto answer = parse_json(response.body);
     if (!answer || !answer->is_object()) return;
     write_version({{"version", member(*answer, "version")}, {"last_update", engine().unix_time()}});
 

@@ -63,7 +63,7 @@ public:
 private:
     void ask_for_download(bool whole_list, GamesGrid* grid);
     void request_games_data(const std::string& version);
-    void on_games_data(const HttpResponse& response);
+    void on_games_data(const HttpResponse& response, const std::optional<Json>& answer);
     void store_list(std::vector<ListedGame> games);
     void download_icons();
     void start_check(GamesGrid* grid);

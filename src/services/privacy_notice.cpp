@@ -121,7 +121,9 @@ void PrivacyNotice::init() {
     initialised_ = true;
     if (!file_exists(engine().folders().documents / kSeenFile)) {
         log("get_remote_data()");
-        request_ = engine().network().get(*this, address(), [this](const HttpResponse& r) { on_answer(r); });
+        request_ = engine().network().get_json(
+            *this, address(), kSettingsBound,
+            [this](const HttpResponse& response, std::optional<Json> answer) { on_answer(response, answer); });
     }
     if (!engine().scenes().current()) return log("ERROR NO SCENE");
     const std::string scene = engine().scenes().current_name();
@@ -139,12 +141,11 @@ void PrivacyNotice::destroy() {
 }
 
 // Only a whole answer with a text counts: an error page is neither shown nor taken as seen.
-void PrivacyNotice::on_answer(const HttpResponse& response) {
+void PrivacyNotice::on_answer(const HttpResponse& response, const std::optional<Json>& answer) {
     request_ = {};
     if (!initialised_) return log("Not initialized on callback");
     if (response.is_error || response.status != 200) return log("data download error!");
     log("data: " + response.body);
-    const auto answer = parse_json(response.body);
     const auto text = answer ? loose_text(member(*answer, "t")) : std::nullopt;
     if (!text) return;
     if (*text == "e") {

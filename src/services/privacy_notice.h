@@ -42,7 +42,7 @@ public:
     bool showing() const { return bool(notice_); }
 
 private:
-    void on_answer(const HttpResponse& response);
+    void on_answer(const HttpResponse& response, const std::optional<Json>& answer);
     void show(const Json& answer);
     void mark_seen() const;
     std::string address(std::string_view action = {}) const;

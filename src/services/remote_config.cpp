@@ -69,16 +69,17 @@ void RemoteConfigClient::get_config() {
     if (url.empty() && mode_ == Mode::local) return context_.log("LIB_REMOTE_CONFIG", "FATAL ERROR: bad mode");
     context_.log("LIB_REMOTE_CONFIG", "get_config: " + url);
     request_.cancel();
-    request_ = engine().network().get(*this, url, [this](const HttpResponse& response) { on_answer(response); });
+    request_ = engine().network().get_json(
+        *this, url, kSettingsBound,
+        [this](const HttpResponse& response, std::optional<Json> answer) { on_answer(response, answer); });
 }
 
-void RemoteConfigClient::on_answer(const HttpResponse& response) {
+void RemoteConfigClient::on_answer(const HttpResponse& response, const std::optional<Json>& answer) {
     request_ = {};
     if (response.is_error) return notify_error(response.body);
     if (response.status != 200 && response.status != 304) {
         return notify_error("bad response code: " + std::to_string(response.status));
     }
-    const auto answer = parse_json(response.body);
     if (!answer || !answer->is_object() || !is_set(member(*answer, "success"))) {
         return notify_error("unsuccessful config response");
     }

@@ -37,7 +37,7 @@ public:
     std::vector<std::string> exclude_settings;
 
 private:
-    void on_answer(const HttpResponse& response);
+    void on_answer(const HttpResponse& response, const std::optional<Json>& answer);
     void notify_error(std::string info);
 
     Context& context_;

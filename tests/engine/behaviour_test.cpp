@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/network/network.h"
 #include "engine/particles/particles.h"
@@ -5,6 +7,7 @@
 #include "engine/widgets/alert.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/game.h"
+#include "support/loopback_server.h"
 
 namespace nuffo {
 namespace {
@@ -43,6 +46,8 @@ using Emitters = Running;
 using Widgets = Running;
 
 TEST_F(Lifetime, ANodeMayEndInsideAnyOfItsCallbacksAndNoneRunsAfterwards) {
+    LoopbackServer server;
+    server.serve("/answer", {.body = "{\"a\": [{}, {}]}"});
     using Start = std::function<void(Group&, Callback)>;
     const Start kinds[] = {
         [](Group& node, Callback call) {
@@ -55,6 +60,14 @@ TEST_F(Lifetime, ANodeMayEndInsideAnyOfItsCallbacksAndNoneRunsAfterwards) {
             node.engine().audio().play("", kClick, {.owner = &node, .on_complete = call});
         },
         [](Group& node, Callback call) { node.engine().network().get(node, "", [call](const auto&) { call(); }); },
+        // The answer is read on another thread while the node ends.
+        [&server](Group& node, Callback call) {
+            node.engine().network().get_json(node, server.address("/answer"), 100,
+                                             [call](const HttpResponse&, const auto& json) {
+                                                 EXPECT_TRUE(json);
+                                                 call();
+                                             });
+        },
         [](Group& node, Callback call) {
             Emitter& emitter = node.engine().particles().obtain(sparks()).place(node, {});
             emitter.on_particle_end(node, [call](const ParticleEnd&) { call(); });
@@ -93,6 +106,20 @@ TEST_F(Lifetime, ATweenEndsWithItsTargetAndACancelledRequestNeverAnswers) {
     test_.wait(1s);
     EXPECT_FALSE(weak);
     EXPECT_THAT(log_, IsEmpty());
+}
+
+TEST_F(Lifetime, AnAnswerThatIsBeingReadMayStillBeCancelled) {
+    LoopbackServer server;
+    server.serve("/answer", {.body = "[]"});
+    Handle second;
+    engine_.network().get_json(node_, server.address("/answer"), 100, [&](const HttpResponse&, const auto&) {
+        log_.push_back("first");
+        second.cancel();
+    });
+    second = engine_.network().get_json(node_, server.address("/answer"), 100,
+                                        [this](const HttpResponse&, const auto&) { log_.push_back("second"); });
+    test_.wait(1s);
+    EXPECT_THAT(log_, ElementsAre("first"));
 }
 
 TEST_F(Lifetime, AnExceptionIsReportedAndTheGameGoesOn) {

@@ -3,11 +3,15 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "platform/address.h"
+#include "platform/http.h"
 #include "platform/json.h"
+#include "support/deadline.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
 
@@ -222,6 +226,62 @@ TEST(Json, HostileTextIsRefusedAndOddValuesAreStillWritten) {
     EXPECT_FALSE(parse_json(std::string(100'000, '[') + std::string(100'000, ']')));
     EXPECT_TRUE(parse_json(to_text("\xff")));
     EXPECT_EQ(to_text({json_number(3), json_number(0.5), json_number(NAN)}), "[3,0.5,0]");
+}
+
+// `head`, then items made by `item` and parted by commas, then `tail`, as long as they fit in `size`; spaces fill up
+// the rest.
+std::string filled(std::string_view head, const std::function<std::string(int)>& item, std::string_view tail,
+                   std::size_t size, int& items) {
+    std::string text(head);
+    std::string next = item(0);
+    for (items = 0; text.size() + next.size() + 1 + tail.size() <= size; next = item(++items)) {
+        if (items > 0) text += ',';
+        text += next;
+    }
+    text += tail;
+    return text + std::string(size - text.size(), ' ');
+}
+
+TEST(Json, EveryShapeAtTheLargestBoundIsReadInALine) {
+    struct Shape {
+        const char* name;
+        const char* head;
+        std::function<std::string(int)> item;
+        const char* tail;
+        const char* list = nullptr;  // the member that holds the items, when the whole does not
+    };
+    const std::string nested = std::string(61, '[') + "{\"a\":{}}" + std::string(61, ']');
+    const Shape shapes[] = {
+        {"empty objects in an array", "{\"a\":[", [](int) { return "{}"; }, "]}", "a"},
+        {"empty objects in an object", "{", [](int i) { return fmt::format("\"{}\":{{}}", i); }, "}"},
+        {"objects as deep as may be", "[", [&](int) { return nested; }, "]"},
+        {"numbers", "[", [](int) { return "0"; }, "]"},
+    };
+    const std::size_t size = HttpLimits{}.bytes;
+    const Deadline deadline(60s, "Reading JSON of every shape");
+    for (const Shape& shape : shapes) {
+        int items = 0;
+        const auto json = parse_json(filled(shape.head, shape.item, shape.tail, size, items));
+        ASSERT_TRUE(json) << shape.name;
+        EXPECT_EQ((shape.list ? json->at(shape.list) : *json).size(), items) << shape.name;
+    }
+}
+
+TEST(Json, ContainersNestAtMostSixtyFourDeep) {
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](int depth) {
+        std::string text = "0";
+        for (int i = 0; i < depth; ++i) text = "{\"a\":" + text + "}";
+        return text;
+    };
+    EXPECT_TRUE(parse_json(arrays(64)));
+    EXPECT_TRUE(parse_json(objects(64)));
+    EXPECT_TRUE(parse_json("[" + arrays(63) + "," + objects(63) + "]"));
+    EXPECT_FALSE(parse_json(arrays(65)));
+    EXPECT_FALSE(parse_json(objects(65)));
+    std::string long_and_then_deep = "[";
+    for (int i = 0; i < 50'000; ++i) long_and_then_deep += "0,";
+    EXPECT_FALSE(parse_json(long_and_then_deep + arrays(64) + "]"));
 }
 
 }  // namespace

@@ -32,9 +32,14 @@ TEST_F(Http, FollowsRedirectsToTheAnswer) {
 TEST_F(Http, WhatIsUnsafeOrTooLargeIsANetworkError) {
     server.serve("/local", {.status = 302, .location = "file:///etc/passwd"});
     server.serve("/large", {.body = std::string(101, 'x')});
+    server.serve("/small", {.body = std::string(11, 'x')});
     const std::string addresses[] = {"", "file:///etc/passwd", server.address("/a b"), server.address("/local"),
                                      server.address("/large")};
     for (const auto& address : addresses) EXPECT_TRUE(fetch({address}).is_error) << address;
+    // A request may bound its answer below the client's bound, never above it.
+    EXPECT_FALSE(fetch({.address = server.address("/small"), .max_bytes = 11}).is_error);
+    EXPECT_TRUE(fetch({.address = server.address("/small"), .max_bytes = 10}).is_error);
+    EXPECT_TRUE(fetch({.address = server.address("/large"), .max_bytes = 1000}).is_error);
 }
 
 TEST_F(Http, OnlyAGoodDownloadReplacesTheFile) {

@@ -2,8 +2,7 @@
 
 #include <malloc.h>
 
-#include <thread>
-
+#include "engine/core/later.h"
 #include "engine/core/owner.h"
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
@@ -185,40 +184,18 @@ void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, cons
     const std::shared_future<bool> saved =
         std::async(std::launch::async, [pixels = std::move(pixels), file] { return save_png(pixels(), file); }).share();
     writing_.push_back({file, saved});
-    when_ready(owner, "picture being saved", saved, std::move(done));
+    when_ready(owner, "picture being saved", patience_, saved, std::move(done));
 }
 
 Handle Textures::check_later(Owner& owner, const std::string& file, std::function<void(const std::string&)> done) {
-    // The check runs on a thread of its own that nothing joins, so that an owner that ends while a slow picture is
-    // being decoded does not wait for the decode to end: the result is dropped when it comes.
-    std::promise<std::string> fault;
-    std::shared_future<std::string> checked = fault.get_future().share();
-    std::thread([fault = std::move(fault), file]() mutable {
-        try {
-            fault.set_value(load_server_picture(file).fault);
-        } catch (...) {
-            fault.set_exception(std::current_exception());
-        }
-    }).detach();
-    return when_ready(owner, "picture being checked", std::move(checked), std::move(done));
+    return when_ready(owner, "picture being checked", patience_,
+                      on_own_thread([file] { return load_server_picture(file).fault; }), std::move(done));
 }
 
 Handle Textures::read_later(Owner& owner, const Texture& texture, std::function<void(const Bitmap&)> done) {
     std::shared_future<Bitmap> pixels =
         std::async(std::launch::async, [source = texture.source_] { return source ? source() : Bitmap{}; }).share();
-    return when_ready(owner, "picture being read", std::move(pixels), std::move(done));
-}
-
-template <class Result, class Done>
-Handle Textures::when_ready(Owner& owner, std::string_view label, std::shared_future<Result> result, Done done) {
-    const auto waited_for_until = std::chrono::steady_clock::now() + patience_;
-    const auto poll = std::make_shared<Handle>();
-    *poll = owner.each_tick(label, [result, waited_for_until, poll, done = std::move(done)] {
-        if (result.wait_until(waited_for_until) != std::future_status::ready) return;
-        poll->cancel();
-        done(result.get());
-    });
-    return *poll;
+    return when_ready(owner, "picture being read", patience_, std::move(pixels), std::move(done));
 }
 
 std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextStyle& style) {

@@ -135,9 +135,6 @@ private:
     std::optional<Source> locate(std::string_view file) const;
     std::size_t outside_bytes() const;
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
-    // Polls the result each tick, through the owner, and hands it to `done` once it is ready.
-    template <class Result, class Done>
-    Handle when_ready(Owner& owner, std::string_view label, std::shared_future<Result> result, Done done);
 
     Engine& engine_;
     std::chrono::milliseconds patience_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/owner.h"
 #include "platform/http.h"
+#include "platform/json.h"
 
 namespace nuffo {
 
@@ -20,11 +21,19 @@ public:
         return request(owner, {.address = std::move(address)}, std::move(listener));
     }
 
+    // `json` is nothing for an answer that is not JSON, or that did not come.
+    using JsonListener = std::function<void(const HttpResponse& response, std::optional<Json> json)>;
+    // An answer that came is also read as JSON, on another thread, so that no tick waits for a large one. One larger
+    // than `max_bytes` is a network error.
+    Handle get_json(Owner& owner, std::string address, std::size_t max_bytes, JsonListener listener);
+
 private:
     friend class Engine;
     class Request;
 
     void tick();
+    Handle start(Owner& owner, HttpRequest request,
+                 std::function<void(const std::shared_ptr<Request>&, const HttpResponse&)> ended);
 
     Engine& engine_;
     std::chrono::milliseconds patience_;

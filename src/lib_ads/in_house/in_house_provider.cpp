@@ -124,14 +124,14 @@ void InHouseProvider::check_referrer() {
     const Path marker = engine().folders().documents / kReferrerFile;
     if (is_set(member(load_table(marker, kSettingsBound).value_or(Json()), "checked"))) return;
     const std::string address = server_.empty() ? "" : server_ + "?ref=ref&asku=" + install_asku_;
-    engine().network().get(*this, address, [this, marker](const HttpResponse& response) {
-        const auto answer = is_accepted(response) ? parse_json(response.body) : std::nullopt;
-        if (answer && answer->is_object() && is_set(member(*answer, "success"))) {
-            save_table({{"checked", true}}, marker);
-        } else {
-            log("the referrer check did not succeed");
-        }
-    });
+    engine().network().get_json(
+        *this, address, kSettingsBound, [this, marker](const HttpResponse& response, std::optional<Json> answer) {
+            if (is_accepted(response) && answer && answer->is_object() && is_set(member(*answer, "success"))) {
+                save_table({{"checked", true}}, marker);
+            } else {
+                log("the referrer check did not succeed");
+            }
+        });
 }
 
 void InHouseProvider::load_interstitial(const AdHook& hook) {
@@ -184,14 +184,16 @@ void InHouseProvider::load_creative(const std::string& url_params) {
     request_id_.reset();
     sku_.reset();
     const std::string address = request_url_.empty() ? "" : request_url_ + url_params;
-    download_request_ = engine().network().get(
-        *this, address, [this, address](const HttpResponse& response) { on_creative(response, address); });
+    download_request_ = engine().network().get_json(
+        *this, address, kListBound, [this, address](const HttpResponse& response, std::optional<Json> answer) {
+            on_creative(response, answer, address);
+        });
 }
 
-void InHouseProvider::on_creative(const HttpResponse& response, const std::string& address) {
+void InHouseProvider::on_creative(const HttpResponse& response, const std::optional<Json>& answer,
+                                  const std::string& address) {
     if (response.is_error) return fail(response.body);
     if (!is_accepted(response)) return fail(fmt::format("creative status: {}", response.status), address);
-    const auto answer = parse_json(response.body);
     if (!answer || !answer->is_object() || !is_set(member(*answer, "success"))) {
         return fail("Creative request failed", {}, answer ? loose_text(member(*answer, "info")).value_or("") : "");
     }
@@ -210,15 +212,17 @@ void InHouseProvider::load_template() {
     const auto wanted = loose_number(member(*creative_data_, "tpl_version"));
     if (have && wanted && *wanted <= *have) return queue_pictures();
     const std::string address = request_url_ + "&tpl=" + *id;
-    download_request_ = engine().network().get(*this, address, [this, address, id = *id](const HttpResponse& response) {
-        on_template(response, address, id);
-    });
+    download_request_ = engine().network().get_json(
+        *this, address, kListBound,
+        [this, address, id = *id](const HttpResponse& response, std::optional<Json> answer) {
+            on_template(response, answer, address, id);
+        });
 }
 
-void InHouseProvider::on_template(const HttpResponse& response, const std::string& address, const std::string& id) {
+void InHouseProvider::on_template(const HttpResponse& response, const std::optional<Json>& answer,
+                                  const std::string& address, const std::string& id) {
     if (response.is_error) return fail(response.body);
     if (!is_accepted(response)) return fail(fmt::format("template status: {}", response.status), address);
-    const auto answer = parse_json(response.body);
     const Json* layout_template =
         answer && answer->is_object() && is_set(member(*answer, "success")) && !member(*answer, "template").is_null()
             ? &member(*answer, "template")

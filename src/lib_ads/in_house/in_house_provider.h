@@ -70,9 +70,10 @@ public:
 private:
     void check_referrer();
     void load_creative(const std::string& url_params);
-    void on_creative(const HttpResponse& response, const std::string& address);
+    void on_creative(const HttpResponse& response, const std::optional<Json>& answer, const std::string& address);
     void load_template();
-    void on_template(const HttpResponse& response, const std::string& address, const std::string& id);
+    void on_template(const HttpResponse& response, const std::optional<Json>& answer, const std::string& address,
+                     const std::string& id);
     void queue_pictures();
     void download_next();
     void show_creative();
