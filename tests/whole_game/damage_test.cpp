@@ -11,8 +11,10 @@
 #include <thread>
 
 #include "lib_ads/mediated_adverts.h"
+#include "platform/http.h"
 #include "platform/json.h"
 #include "support/cook.h"
+#include "support/deadline.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
 #include "support/waiter.h"
@@ -177,6 +179,53 @@ TEST(Damage, AFileOverTheBoundOfItsKindIsMovedAsideUnread) {
     for (const Kind& kind : kinds) {
         EXPECT_TRUE(read_file(documents / (std::string(kind.name) + ".damaged"), kind.bound + 1) == grown[kind.name])
             << kind.name;
+    }
+}
+
+// Valid JSON of exactly `size` bytes that holds as many objects as fit: the shape that costs a reader the most.
+std::string empty_objects(std::size_t size) {
+    std::string text = "{\"a\":[{}";
+    while (text.size() + 5 <= size) text += ",{}";
+    return text + "]}" + std::string(size - text.size() - 2, ' ');
+}
+
+// Every file that the tour reads at the bound of its kind, with every answer at the bound of the client, and then
+// the lists from the servers at the bound of a list, are read in time that grows in a line with their size: the
+// tours end well within their deadline.
+TEST(Damage, FilesAndAnswersOfTheCostliestShapeAtTheirBoundsHoldUpNothing) {
+    const Deadline deadline(90s, "The tours with files and answers at their bounds");
+    struct Kind {
+        const char* name;
+        std::size_t bound;
+    };
+    const Kind kinds[] = {{"session.dat", kSaveBound},
+                          {"app_state.json", kSettingsBound},
+                          {"lib_ads_settings.json", kSettingsBound},
+                          {"crosspromo_v3.json", kListBound},
+                          {"crosspromo_icon.json", kListBound}};
+    const char* lists[] = {"/vemora_igxp.php", "/cooking_games/list.php"};
+    for (const bool files : {true, false}) {
+        SCOPED_TRACE(files ? "files" : "lists");
+        LoopbackServer server;
+        const ScratchFolder data;
+        const Path documents = data.path() / "documents";
+        make_folder(documents);
+        if (files) {
+            server.serve_everywhere({.body = empty_objects(HttpLimits{}.bytes)});
+            for (const Kind& kind : kinds) write_file(documents / kind.name, empty_objects(kind.bound));
+        } else {
+            for (const char* list : lists) server.serve(list, Reply{.body = empty_objects(kListBound)});
+        }
+        Game game(server.options({.data = data.path(), .settings = {"more_vemora_games=true"}}));
+        tour(game);
+        game.enter("scene_menu");
+        game.wait(1s);
+        game.tap("more_vemora_games.png");
+        game.wait(3s);
+        EXPECT_EQ(game.saved().game_data.unlocked_levels, 1) << "a new game";
+        if (!files) {
+            for (const char* list : lists) EXPECT_THAT(server.requests(list), testing::Not(testing::IsEmpty())) << list;
+        }
     }
 }
 
