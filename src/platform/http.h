@@ -48,6 +48,9 @@ public:
     virtual void poll(std::chrono::milliseconds patience = {}) = 0;
 };
 
+// What an answer that lists games to promote can need: some hundreds of them, far below what a list file may hold.
+inline constexpr std::size_t kGamesListAnswerBound = 256 << 10;
+
 struct HttpLimits {
     std::chrono::milliseconds time = std::chrono::seconds(30);
     std::size_t bytes = 8 << 20;

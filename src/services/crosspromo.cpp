@@ -76,10 +76,11 @@ void Crosspromo::load_crosspromo(bool reuse) {
         log("Load from web because file doesnt exist");
         return download_creatives_data(false);
     }
-    const bool complete = check_images_downloaded();
+    const auto list = load_list_file();
+    const bool complete = check_images_downloaded(list);
     if (complete) {
         log("Load existing data file");
-        reload_shown_list();
+        reload_shown_list(list);
         if (!shown_.empty()) {
             show_icon(reuse);
         } else if (!reuse) {
@@ -95,7 +96,7 @@ void Crosspromo::load_crosspromo(bool reuse) {
         download_creatives_data(true);
     } else if (!complete) {
         log("Download missing images from web");
-        download_images();
+        download_images(list);
     }
 }
 
@@ -108,7 +109,7 @@ void Crosspromo::download_creatives_data(bool refresh) {
         const std::string address = settings.secure_server_address(settings.crosspromo_host, kPath,
                                                                    {{"s", target_name(settings.target_platform)}});
         request_ = engine().network().get_json(
-            *this, address, kListBound,
+            *this, address, kGamesListAnswerBound,
             [this](const HttpResponse& response, std::optional<Json> answer) { on_list(response, std::move(answer)); });
     });
 }
@@ -125,7 +126,7 @@ void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answe
             start = end + 1;
         }
     }
-    const Json all = answer->at("assets_data");
+    const Json& all = answer->at("assets_data");
     const auto keep_if = [&](auto keep) {
         Json kept = Json::array();
         for (const Json& entry : all) {
@@ -146,13 +147,13 @@ void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answe
     const auto position = [](const Json& entry) { return loose_number(member(entry, "position")).value_or(0); };
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Json& a, const Json& b) { return position(a) < position(b); });
-    (*answer)["assets_data"] = entries;
+    (*answer)["assets_data"] = std::move(entries);
     if (std::exchange(reloading_, false) && member(shown_raw_, "assets_data").is_array()) {
         if (same_as_shown(*answer)) return log("Refresh successful - got same data");
         log("Refresh successful - got different data");
     }
-    save_table(*answer, engine().folders().documents / kListFile);
-    download_images();
+    // What could not be kept is not shown: the list on the disk stays the one in use.
+    download_images(save_table(*answer, engine().folders().documents / kListFile) ? answer : load_list_file());
 }
 
 bool Crosspromo::same_as_shown(const Json& answer) const {
@@ -172,8 +173,7 @@ bool Crosspromo::same_as_shown(const Json& answer) const {
                                [&](const auto& item) { return member(old_control, item.key()) == item.value(); });
 }
 
-void Crosspromo::download_images() {
-    const auto list = load_list_file();
+void Crosspromo::download_images(const std::optional<Json>& list) {
     if (!list) return;
     cancel_timer("download_images_delay");
     const Path documents = engine().folders().documents;
@@ -201,19 +201,18 @@ void Crosspromo::download_images() {
                                         address));
                                 }
                                 log("Download_image_listener - download successful: " + address);
-                                download_images();
+                                download_images(load_list_file());
                             });
                     });
             });
             return;
         }
     }
-    reload_shown_list();
+    reload_shown_list(list);
     show_icon();
 }
 
-bool Crosspromo::check_images_downloaded() const {
-    const auto list = load_list_file();
+bool Crosspromo::check_images_downloaded(const std::optional<Json>& list) const {
     if (!list || !member(*list, "assets_data").is_array()) return false;
     const Path documents = engine().folders().documents;
     return std::ranges::all_of(read_list(*list), [&](const PromoEntry& entry) {
@@ -248,8 +247,7 @@ std::optional<Json> Crosspromo::load_list_file() const {
     return list;
 }
 
-void Crosspromo::reload_shown_list() {
-    const auto list = load_list_file();
+void Crosspromo::reload_shown_list(const std::optional<Json>& list) {
     shown_raw_ = list.value_or(Json());
     shown_ = list ? read_list(*list) : std::vector<PromoEntry>{};
 }

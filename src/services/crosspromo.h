@@ -53,14 +53,16 @@ public:
     std::optional<int> take_last_icon_id() { return std::exchange(last_icon_id_, std::nullopt); }
     void show_icon(bool no_bounce = false);
     // Reads the list file into the shown list.
-    void reload_shown_list();
+    void reload_shown_list() { reload_shown_list(load_list_file()); }
 
 private:
     void load_crosspromo(bool reuse);
     void download_creatives_data(bool refresh);
     void on_list(const HttpResponse& response, std::optional<Json> answer);
-    void download_images();
-    bool check_images_downloaded() const;
+    // Each takes the list file as it was read once for the step: a list may be as large as a megabyte.
+    void reload_shown_list(const std::optional<Json>& list);
+    void download_images(const std::optional<Json>& list);
+    bool check_images_downloaded(const std::optional<Json>& list) const;
     bool same_as_shown(const Json& answer) const;
     std::vector<PromoEntry> read_list(const Json& list) const;
     std::optional<Json> load_list_file() const;

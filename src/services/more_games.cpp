@@ -141,7 +141,7 @@ void MoreGames::request_games_data(const std::string& version) {
         {{"store", target_name(settings.target_platform)}, {"app", settings.more_games_app_id}, {"version", version}});
     request_.cancel();
     request_ = engine().network().get_json(
-        *this, address, kListBound,
+        *this, address, kGamesListAnswerBound,
         [this](const HttpResponse& response, std::optional<Json> answer) { on_games_data(response, answer); });
 }
 

@@ -190,8 +190,8 @@ std::string empty_objects(std::size_t size) {
 }
 
 // Every file that the tour reads at the bound of its kind, with every answer at the bound of the client, and then
-// the lists from the servers at the bound of a list, are read in time that grows in a line with their size: the
-// tours end well within their deadline.
+// the lists of games from the servers at the bound of their answers, are read in time that grows in a line with their
+// size: the tours end well within their deadline.
 TEST(Damage, FilesAndAnswersOfTheCostliestShapeAtTheirBoundsHoldUpNothing) {
     const Deadline deadline(90s, "The tours with files and answers at their bounds");
     struct Kind {
@@ -214,7 +214,7 @@ TEST(Damage, FilesAndAnswersOfTheCostliestShapeAtTheirBoundsHoldUpNothing) {
             server.serve_everywhere({.body = empty_objects(HttpLimits{}.bytes)});
             for (const Kind& kind : kinds) write_file(documents / kind.name, empty_objects(kind.bound));
         } else {
-            for (const char* list : lists) server.serve(list, Reply{.body = empty_objects(kListBound)});
+            for (const char* list : lists) server.serve(list, Reply{.body = empty_objects(kGamesListAnswerBound)});
         }
         Game game(server.options({.data = data.path(), .settings = {"more_vemora_games=true"}}));
         tour(game);
