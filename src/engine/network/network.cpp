@@ -66,9 +66,9 @@ Handle NetworkRequests::get_json(Owner& owner, std::string address, std::size_t 
     return start(owner, {.address = std::move(address), .max_bytes = max_bytes},
                  [this, &owner, deliver](const auto& binding, const HttpResponse& response) {
                      if (response.is_error) return deliver(*binding, response, std::nullopt);
-                     auto read = on_own_thread([response] {
+                     auto read = on_own_thread([response]() mutable {
                          std::optional<Json> json = parse_json(response.body);
-                         return std::make_shared<ReadAnswer>(ReadAnswer{response, std::move(json)});
+                         return std::make_shared<ReadAnswer>(ReadAnswer{std::move(response), std::move(json)});
                      });
                      binding->reading = when_ready(owner, "answer being read", patience_, std::move(read),
                                                    [binding, deliver](const std::shared_ptr<ReadAnswer>& answer) {
