@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/address.h"
-#include "platform/http.h"
 #include "platform/json.h"
 #include "support/deadline.h"
 #include "support/game.h"
@@ -242,6 +241,7 @@ std::string filled(std::string_view head, const std::function<std::string(int)>&
     return text + std::string(size - text.size(), ' ');
 }
 
+// No file or answer that comes from outside is read as JSON past the bound of a list.
 TEST(Json, EveryShapeAtTheLargestBoundIsReadInALine) {
     struct Shape {
         const char* name;
@@ -257,7 +257,7 @@ TEST(Json, EveryShapeAtTheLargestBoundIsReadInALine) {
         {"objects as deep as may be", "[", [&](int) { return nested; }, "]"},
         {"numbers", "[", [](int) { return "0"; }, "]"},
     };
-    const std::size_t size = HttpLimits{}.bytes;
+    const std::size_t size = kListBound;
     const Deadline deadline(60s, "Reading JSON of every shape");
     for (const Shape& shape : shapes) {
         int items = 0;
