@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace nuffo {
 namespace {
@@ -16,9 +17,11 @@ using Clock = std::chrono::steady_clock;
 // Longer than any event waits in the queues.
 constexpr Uint32 kLongestWaitMs = 1000;
 
-// When SDL took the event from the system's queue.
-Clock::time_point arrival(const SDL_Event& event) {
-    return Clock::now() - std::chrono::milliseconds(SDL_GetTicks() - event.common.timestamp);
+// When SDL took the event from the system's queue, by SDL's stamp in milliseconds, reckoned back from one moment
+// for all the events of a pump, so that those that share a stamp share a time.
+Clock::time_point arrival(const SDL_Event& event, Clock::time_point now, Uint32 ticks_now) {
+    const auto waited = static_cast<Sint32>(ticks_now - event.common.timestamp);  // less than 0 for one put in since
+    return now - std::chrono::milliseconds(std::max(waited, 0));
 }
 
 // When an event of the pointer happened, by the X server's stamp. A server on this machine counts the milliseconds
@@ -154,20 +157,45 @@ void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 void Window::present() { SDL_GL_SwapWindow(window_); }
 
 std::optional<WindowEvent> Window::next_event(bool wait) {
+    if (taken_.empty()) take_events(wait);
+    if (taken_.empty()) return std::nullopt;
+    WindowEvent event = std::move(taken_.front());
+    taken_.pop_front();
+    return event;
+}
+
+// SDL stamps an event with no time of its own, as a touch is, when it takes it from the system in a pump, so that a
+// quick flick that comes in one pump has its press and its release at one moment. Such events happened since the pump
+// before: they are spread over that time in their order, each no later than it came, the last at its own time.
+void Window::take_events(bool wait) {
+    if (wait && SDL_WaitEvent(nullptr) == 0) return;
+    const Clock::time_point since = std::exchange(pumped_, Clock::now());
+    SDL_PumpEvents();
+    const Clock::time_point now = Clock::now();
+    const Uint32 ticks_now = SDL_GetTicks();
+    std::vector<WindowEvent*> unstamped;
     SDL_Event event;
-    while (wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (event.type == SDL_SYSWMEVENT) {
             stamped_ = server_time(event);
             continue;
         }
         // The X server's event comes just before SDL's own.
         const auto stamped = std::exchange(stamped_, std::nullopt);
-        if (auto known = translate(event, window_)) {
-            known->time = stamped.value_or(arrival(event));
-            return known;
-        }
+        auto known = translate(event, window_);
+        if (!known) continue;
+        known->time = stamped.value_or(arrival(event, now, ticks_now));
+        taken_.push_back(std::move(*known));
+        if (!stamped) unstamped.push_back(&taken_.back());
     }
-    return std::nullopt;
+    if (unstamped.empty()) return;
+    const Clock::time_point from = std::min(since, unstamped.front()->time);
+    const Clock::duration span = unstamped.back()->time - from;
+    const auto count = static_cast<Clock::rep>(unstamped.size());
+    for (Clock::rep i = 0; i < count; ++i) {
+        WindowEvent& spread = *unstamped[static_cast<std::size_t>(i)];
+        spread.time = std::min(spread.time, from + span * (i + 1) / count);
+    }
 }
 
 }  // namespace nuffo
