@@ -17,13 +17,6 @@ using Clock = std::chrono::steady_clock;
 // Longer than any event waits in the queues.
 constexpr Uint32 kLongestWaitMs = 1000;
 
-// When SDL took the event from the system's queue, by SDL's stamp in milliseconds, reckoned back from one moment
-// for all the events of a pump, so that those that share a stamp share a time.
-Clock::time_point arrival(const SDL_Event& event, Clock::time_point now, Uint32 ticks_now) {
-    const auto waited = static_cast<Sint32>(ticks_now - event.common.timestamp);  // less than 0 for one put in since
-    return now - std::chrono::milliseconds(std::max(waited, 0));
-}
-
 // When an event of the pointer happened, by the X server's stamp. A server on this machine counts the milliseconds
 // of the same monotonic clock as ours, cut to 32 bits; a stamp that does not fit that is left alone.
 std::optional<Clock::time_point> server_time([[maybe_unused]] const SDL_Event& event) {
@@ -164,15 +157,14 @@ std::optional<WindowEvent> Window::next_event(bool wait) {
     return event;
 }
 
-// SDL stamps an event with no time of its own, as a touch is, when it takes it from the system in a pump, so that a
-// quick flick that comes in one pump has its press and its release at one moment. Such events happened since the pump
-// before: they are spread over that time in their order, each no later than it came, the last at its own time.
+// An event with no time of its own, as a touch is, happened at some moment between the pump before and the one that
+// took it; SDL's own stamp, in whole milliseconds, says no more. Those of one pump, such as the press and the release
+// of a quick flick during a slow frame, are spread over that time in their order, the last at the pump.
 void Window::take_events(bool wait) {
     if (wait && SDL_WaitEvent(nullptr) == 0) return;
-    const Clock::time_point since = std::exchange(pumped_, Clock::now());
+    const Clock::time_point since = pumped_;
     SDL_PumpEvents();
-    const Clock::time_point now = Clock::now();
-    const Uint32 ticks_now = SDL_GetTicks();
+    pumped_ = Clock::now();
     std::vector<WindowEvent*> unstamped;
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -184,17 +176,16 @@ void Window::take_events(bool wait) {
         const auto stamped = std::exchange(stamped_, std::nullopt);
         auto known = translate(event, window_);
         if (!known) continue;
-        known->time = stamped.value_or(arrival(event, now, ticks_now));
         taken_.push_back(std::move(*known));
-        if (!stamped) unstamped.push_back(&taken_.back());
+        if (stamped) {
+            taken_.back().time = *stamped;
+        } else {
+            unstamped.push_back(&taken_.back());
+        }
     }
-    if (unstamped.empty()) return;
-    const Clock::time_point from = std::min(since, unstamped.front()->time);
-    const Clock::duration span = unstamped.back()->time - from;
     const auto count = static_cast<Clock::rep>(unstamped.size());
     for (Clock::rep i = 0; i < count; ++i) {
-        WindowEvent& spread = *unstamped[static_cast<std::size_t>(i)];
-        spread.time = std::min(spread.time, from + span * (i + 1) / count);
+        unstamped[static_cast<std::size_t>(i)]->time = since + (pumped_ - since) * (i + 1) / count;
     }
 }
 

@@ -188,7 +188,6 @@ TEST(RealWindow, AFingersFlickThatComesInOnePumpGlidesOn) {
     // The flick comes while the window is played, all of it at once, and the window closes a while after.
     std::jthread finger([&flick] {
         std::this_thread::sleep_for(500ms);
-        for (SDL_Event& event : flick) event.common.timestamp = SDL_GetTicks();
         SDL_PeepEvents(flick.data(), static_cast<int>(flick.size()), SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         std::this_thread::sleep_for(500ms);
         SDL_Event close{.type = SDL_QUIT};
