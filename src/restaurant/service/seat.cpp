@@ -25,6 +25,8 @@ constexpr double kSmallestDish = 0.09;
 constexpr std::size_t kHalfwayAnimations = 11;
 constexpr double kHalfEatenScale = 0.14;
 
+constexpr std::string_view kCrumbsDue = "crumbs_due";
+
 constexpr double kDirtPerStroke = 0.01;
 constexpr double kLastOfTheDirt = 0.25;  // goes with a single stroke
 
@@ -181,8 +183,20 @@ void Seat::bite() {
     set_dish_scale(dish_->scale.x - kBiteSize);
     record()->nr_bites = guest_->nr_bites;
     record()->food_scale = dish_->scale.x;
-    guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
+    scatter_crumbs();
     hub_.save_data();
+}
+
+// The crumbs take the dish's colours, which arrive a little after it is put down: after a bite that comes first, as
+// it may when a meal is taken up again, they fly once the colours are there.
+void Seat::scatter_crumbs() {
+    if (!dish_ || !guest_) return;
+    if (dish_->colors().empty()) {
+        cancel_timer(kCrumbsDue);
+        after(kCrumbsDue, 0ms, [this] { scatter_crumbs(); });
+        return;
+    }
+    guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
 }
 
 void Seat::finish_meal() {

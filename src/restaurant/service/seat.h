@@ -51,6 +51,7 @@ private:
     void resume_meal();
     void set_dish_scale(double size);
     void bite();
+    void scatter_crumbs();
     void finish_meal();
     void set_money(int value);
     void collect_money();
