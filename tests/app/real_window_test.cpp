@@ -13,7 +13,6 @@
 
 #include "engine/window_loop.h"
 #include "platform/window.h"
-#include "restaurant/places.h"
 #include "support/game.h"
 #include "support/player.h"
 #include "support/waiter.h"
@@ -169,8 +168,8 @@ std::vector<SDL_Event> finger_events(Touch::Phase phase, Vec2 pixel) {
     }
 }
 
-// A finger's quick flick that comes in one pump of the window, as it does during a slow frame, glides on as the
-// mouse's does, though no event of it says when it happened.
+// A finger's quick flick that comes in one pump of the window, as it does during a slow frame, glides on, though no
+// event of it says when it happened.
 TEST(RealWindow, AFingersFlickThatComesInOnePumpGlidesOn) {
     const HiddenScreen screen;
     const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);

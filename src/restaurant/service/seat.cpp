@@ -25,8 +25,6 @@ constexpr double kSmallestDish = 0.09;
 constexpr std::size_t kHalfwayAnimations = 11;
 constexpr double kHalfEatenScale = 0.14;
 
-constexpr std::string_view kCrumbsDue = "crumbs_due";
-
 constexpr double kDirtPerStroke = 0.01;
 constexpr double kLastOfTheDirt = 0.25;  // goes with a single stroke
 
@@ -191,12 +189,12 @@ void Seat::bite() {
 // it may when a meal is taken up again, they fly once the colours are there.
 void Seat::scatter_crumbs() {
     if (!dish_ || !guest_) return;
-    if (dish_->colors().empty()) {
-        cancel_timer(kCrumbsDue);
-        after(kCrumbsDue, 0ms, [this] { scatter_crumbs(); });
-        return;
-    }
-    guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
+    if (!dish_->colors().empty()) return guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
+    if (std::exchange(crumbs_due_, true)) return;
+    next_tick([this] {
+        crumbs_due_ = false;
+        scatter_crumbs();
+    });
 }
 
 void Seat::finish_meal() {

@@ -65,6 +65,7 @@ private:
     Weak<Character> guest_;
     Weak<CookedDish> dish_;
     Weak<MoneyPile> money_;
+    bool crumbs_due_ = false;  // a bite waits for the dish's colours
 };
 
 }  // namespace nuffo
