@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace nuffo {
 namespace {
@@ -15,11 +16,6 @@ using Clock = std::chrono::steady_clock;
 
 // Longer than any event waits in the queues.
 constexpr Uint32 kLongestWaitMs = 1000;
-
-// When SDL took the event from the system's queue.
-Clock::time_point arrival(const SDL_Event& event) {
-    return Clock::now() - std::chrono::milliseconds(SDL_GetTicks() - event.common.timestamp);
-}
 
 // When an event of the pointer happened, by the X server's stamp. A server on this machine counts the milliseconds
 // of the same monotonic clock as ours, cut to 32 bits; a stamp that does not fit that is left alone.
@@ -154,20 +150,43 @@ void Window::make_current() { SDL_GL_MakeCurrent(window_, context_); }
 void Window::present() { SDL_GL_SwapWindow(window_); }
 
 std::optional<WindowEvent> Window::next_event(bool wait) {
+    if (taken_.empty()) take_events(wait);
+    if (taken_.empty()) return std::nullopt;
+    WindowEvent event = std::move(taken_.front());
+    taken_.pop_front();
+    return event;
+}
+
+// An event with no time of its own, as a touch is, happened at some moment between the pump before and the one that
+// took it; SDL's own stamp, in whole milliseconds, says no more. Those of one pump, such as the press and the release
+// of a quick flick during a slow frame, are spread over that time in their order, the last at the pump.
+void Window::take_events(bool wait) {
+    if (wait && SDL_WaitEvent(nullptr) == 0) return;
+    const Clock::time_point since = pumped_;
+    SDL_PumpEvents();
+    pumped_ = Clock::now();
+    std::vector<WindowEvent*> unstamped;
     SDL_Event event;
-    while (wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (event.type == SDL_SYSWMEVENT) {
             stamped_ = server_time(event);
             continue;
         }
         // The X server's event comes just before SDL's own.
         const auto stamped = std::exchange(stamped_, std::nullopt);
-        if (auto known = translate(event, window_)) {
-            known->time = stamped.value_or(arrival(event));
-            return known;
+        auto known = translate(event, window_);
+        if (!known) continue;
+        taken_.push_back(std::move(*known));
+        if (stamped) {
+            taken_.back().time = *stamped;
+        } else {
+            unstamped.push_back(&taken_.back());
         }
     }
-    return std::nullopt;
+    const auto count = static_cast<Clock::rep>(unstamped.size());
+    for (Clock::rep i = 0; i < count; ++i) {
+        unstamped[static_cast<std::size_t>(i)]->time = since + (pumped_ - since) * (i + 1) / count;
+    }
 }
 
 }  // namespace nuffo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,11 +43,16 @@ public:
 
 private:
     Window(const std::string& title, int width, int height, unsigned flags);
+    // Takes all that SDL has, in one pump.
+    void take_events(bool wait);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     // When the X server's last event happened, for the event of SDL that comes of it.
     std::optional<std::chrono::steady_clock::time_point> stamped_;
+    // What the last pump brought that has not been handed out, and when it was.
+    std::deque<WindowEvent> taken_;
+    std::chrono::steady_clock::time_point pumped_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace nuffo

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -7,11 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "engine/window_loop.h"
 #include "platform/window.h"
 #include "support/game.h"
 #include "support/player.h"
+#include "support/waiter.h"
 
 namespace nuffo {
 namespace {
@@ -64,11 +68,16 @@ public:
         await(WindowEvent::Type::restored);
     }
 
-protected:
-    void send_touch(Touch::Phase phase, Vec2 point) override {
+    // The pixel of the window at a point of the screen.
+    Vec2 pixel_of(Vec2 point) {
         const Screen& screen = engine().screen();
         const Vec2 at = (point - screen.whole.top_left()) * screen.pixels_per_unit;
-        const Vec2 inside{std::clamp(at.x, 0.0, kWidth - 1.0), std::clamp(at.y, 0.0, kHeight - 1.0)};
+        return {std::clamp(at.x, 0.0, kWidth - 1.0), std::clamp(at.y, 0.0, kHeight - 1.0)};
+    }
+
+protected:
+    void send_touch(Touch::Phase phase, Vec2 point) override {
+        const Vec2 inside = pixel_of(point);
         const int x = static_cast<int>(inside.x);
         const int y = static_cast<int>(inside.y);
         const bool moves = std::exchange(x_, x) != x || std::exchange(y_, y) != y;
@@ -129,6 +138,64 @@ TEST(RealWindow, EventsTakenTogetherKeepTheTimesAtWhichTheyHappened) {
     const auto released = next_of(*window, WindowEvent::Type::released).time;
     EXPECT_GE(released - pressed, std::chrono::milliseconds(50));
     EXPECT_LE(released, std::chrono::steady_clock::now());
+}
+
+// What SDL puts in its queue for a finger on a touch screen: each touch also as the left button of a mouse of its own,
+// and none with a time of its own but that of the pump that took it.
+std::vector<SDL_Event> finger_events(Touch::Phase phase, Vec2 pixel) {
+    using enum Touch::Phase;
+    SDL_Event motion{.type = SDL_MOUSEMOTION};
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    motion.motion.state = phase == moved ? SDL_BUTTON_LMASK : 0;
+    motion.motion.x = static_cast<Sint32>(pixel.x);
+    motion.motion.y = static_cast<Sint32>(pixel.y);
+    SDL_Event button{.type = phase == began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP};
+    button.button.which = SDL_TOUCH_MOUSEID;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = phase == began ? SDL_PRESSED : SDL_RELEASED;
+    button.button.clicks = 1;
+    button.button.x = motion.motion.x;
+    button.button.y = motion.motion.y;
+    SDL_Event finger{.type = phase == began ? SDL_FINGERDOWN : phase == moved ? SDL_FINGERMOTION : SDL_FINGERUP};
+    finger.tfinger.touchId = 1;
+    finger.tfinger.x = static_cast<float>(pixel.x / kWidth);
+    finger.tfinger.y = static_cast<float>(pixel.y / kHeight);
+    finger.tfinger.pressure = phase == ended ? 0 : 1;
+    switch (phase) {
+        case began: return {motion, button, finger};
+        case moved: return {motion, finger};
+        default: return {button, finger};
+    }
+}
+
+// A finger's quick flick that comes in one pump of the window, as it does during a slow frame, glides on, though no
+// event of it says when it happened.
+TEST(RealWindow, AFingersFlickThatComesInOnePumpGlidesOn) {
+    const HiddenScreen screen;
+    const auto window = Window::open("Nuffo Restaurant", kWidth, kHeight, false);
+    WindowedGame game(*window, full_house(3));
+    open_restaurant(game);
+    scroll_to(game, 0);
+    const double start = view_centre(game);
+    constexpr double kWay = 300;
+
+    std::vector<SDL_Event> flick;
+    using enum Touch::Phase;
+    for (const auto& [phase, x] : {std::pair{began, 390.0}, {moved, 290.0}, {moved, 190.0}, {ended, 90.0}}) {
+        std::ranges::copy(finger_events(phase, game.pixel_of({x, 3})), std::back_inserter(flick));
+    }
+    // The flick comes while the window is played, all of it at once, and the window closes a while after.
+    std::jthread finger([&flick] {
+        std::this_thread::sleep_for(500ms);
+        SDL_PeepEvents(flick.data(), static_cast<int>(flick.size()), SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        std::this_thread::sleep_for(500ms);
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+    });
+    run_in_window(game.engine(), *window);
+    finger.join();
+    game.wait(5100ms);
+    EXPECT_GT(view_centre(game) - start, 3 * kWay) << "the view goes on beyond the finger";
 }
 
 TEST(RealWindow, ServesAMealToTheMouse) {

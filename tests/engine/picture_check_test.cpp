@@ -1,16 +1,7 @@
-#include <semaphore.h>
-#include <signal.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <filesystem>
 #include <future>
 #include <iterator>
 #include <memory>
-#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -19,88 +10,10 @@
 #include "platform/files.h"
 #include "support/game.h"
 #include "support/hostile_pictures.h"
+#include "support/thread_hold.h"
 
 namespace nuffo {
 namespace {
-
-std::set<pid_t> threads_of_this_process() {
-    std::set<pid_t> threads;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        threads.insert(std::stoi(entry.path().filename().string()));
-    }
-    return threads;
-}
-
-bool is_running(pid_t thread) { return std::filesystem::exists("/proc/self/task/" + std::to_string(thread)); }
-
-// Stops one thread of this process wherever it is until it is let go, from outside it: a signal makes it wait in its
-// handler. So a test can keep a picture's decode from ending for as long as it likes, with no hook in the game.
-class ThreadHold {
-public:
-    explicit ThreadHold(pid_t thread) : thread_(thread) {
-        sem_init(&held_, 0, 0);
-        sem_init(&let_go_, 0, 0);
-        holding_ = this;
-        struct sigaction action {};
-        action.sa_handler = hold_here;
-        sigemptyset(&action.sa_mask);
-        sigaction(kSignal, &action, &before_);
-        sent_ = syscall(SYS_tgkill, getpid(), thread, kSignal) == 0;
-    }
-    ThreadHold(const ThreadHold&) = delete;
-    ~ThreadHold() {
-        let_go();
-        // The handler must have returned before its semaphores go.
-        ended();
-        sigaction(kSignal, &before_, nullptr);
-        holding_ = nullptr;
-        sem_destroy(&held_);
-        sem_destroy(&let_go_);
-    }
-
-    // Waits until the thread is held; false when it ended before the signal reached it.
-    bool held() {
-        if (!sent_) return false;
-        timespec deadline{};
-        clock_gettime(CLOCK_REALTIME, &deadline);
-        deadline.tv_sec += 30;
-        while (sem_timedwait(&held_, &deadline) != 0) {
-            if (errno != EINTR) return false;
-        }
-        return true;
-    }
-    // From any thread; whether it had been let go already.
-    bool let_go() {
-        if (let_go_called_.exchange(true)) return true;
-        sem_post(&let_go_);
-        return false;
-    }
-    // Waits until the thread has ended, as a busy machine may take long to run it.
-    bool ended() const {
-        return repeat_until([] {}, [this] { return !is_running(thread_); });
-    }
-
-private:
-    static constexpr int kSignal = SIGUSR2;
-
-    static void hold_here(int) {
-        const int saved = errno;
-        sem_post(&holding_->held_);
-        while (sem_wait(&holding_->let_go_) != 0) {
-        }
-        errno = saved;
-    }
-
-    // What the handler reaches, as a handler is given nothing.
-    static inline ThreadHold* holding_ = nullptr;
-
-    pid_t thread_;
-    sem_t held_{};
-    sem_t let_go_{};
-    struct sigaction before_ {};
-    bool sent_ = false;
-    std::atomic<bool> let_go_called_ = false;
-};
 
 // A picture from a server is checked on a thread of its own, which takes long for one of many scans. Whatever ends
 // while it runs (the check's owner, its handle, or the whole game) must neither wait for it nor hear from it

@@ -9,6 +9,7 @@
 #include "restaurant/saved_games.h"
 #include "support/cook.h"
 #include "support/hostile_pictures.h"
+#include "support/thread_hold.h"
 
 namespace nuffo {
 namespace {
@@ -344,23 +345,60 @@ std::vector<int> crumb_pixels(Game& game, const std::string& dish_picture, const
     return gained;
 }
 
+// As on a busy machine, where the ticks go on while a picture is read: the thread that reads the dish's colours, which
+// starts as the dish is put on the table, is held until the guest has taken the first bite.
+class ColoursAfterTheFirstBite {
+public:
+    explicit ColoursAfterTheFirstBite(Game& game) : game_(game) {
+        game.engine().textures().set_patience(0ms);
+        game.after_tick = [this] { look(); };
+    }
+    ColoursAfterTheFirstBite(const ColoursAfterTheFirstBite&) = delete;
+    ~ColoursAfterTheFirstBite() { game_.after_tick = {}; }
+
+    // Whether the thread was caught before it ended, as a busy machine may let it end first.
+    bool caught() const { return caught_; }
+
+private:
+    void look() {
+        const SeatRecord& guest = *game_.context().session.game_data.guest(kCook);
+        std::set<pid_t> threads = threads_of_this_process();
+        if (guest.is_eating && !std::exchange(looked_, true)) {
+            std::vector<pid_t> started;
+            std::ranges::set_difference(threads, before_, std::back_inserter(started));
+            if (started.size() == 1) caught_ = hold_.emplace(started.front()).held();
+        }
+        if (hold_ && guest.nr_bites > 1) hold_->let_go();
+        before_ = std::move(threads);
+    }
+
+    Game& game_;
+    std::set<pid_t> before_ = threads_of_this_process();
+    bool looked_ = false;
+    bool caught_ = false;
+    std::optional<ThreadHold> hold_;
+};
+
 // The crumbs take four colours of the dish as it is drawn: of the picture that the player decorated, or of the plain
-// picture when there is none. The colour of bread is what a crumb gets where the dish has none.
+// picture when there is none, also when they come after the first bite. The colour of bread is what a crumb gets where
+// the dish has none.
 TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
     const Pixel kBread{249, 192, 105, 255};
     const struct {
         OrderId dish;
         bool is_decorated;
         std::vector<Pixel> colours;
+        bool colours_late = false;
     } kMeals[] = {
         {kTea, true, {{224, 168, 126, 255}, {197, 112, 55, 255}, {184, 102, 51, 255}, {172, 94, 49, 255}}},
         {{Food::kPizza, 1},
          true,
          {{39, 111, 45, 255}, {254, 220, 112, 255}, {254, 218, 104, 255}, {241, 209, 126, 255}}},
         {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}},
+        {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}, true},
     };
-    for (const auto& [dish, is_decorated, colours] : kMeals) {
-        SCOPED_TRACE(dish.picture());
+    for (const auto& [dish, is_decorated, colours, colours_late] : kMeals) {
+        SCOPED_TRACE(dish.picture() + (colours_late ? ", its colours late" : ""));
         std::optional<Game> game;
         if (is_decorated) {
             game.emplace(session_with_order(dish, kCook));
@@ -371,12 +409,16 @@ TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
             game.emplace(saved_game({{kCook, Stage::cooked, dish}}));
             open_restaurant(*game);
         }
+        std::optional<ColoursAfterTheFirstBite> late;
+        if (colours_late) late.emplace(*game);
         serve(*game, kCook);
         std::vector<Pixel> wanted = colours;
         wanted.push_back(kBread);
-        const std::string shot = fmt::format("crumbs-{}{}", is_decorated ? "decorated-" : "plain-", dish.number());
+        const std::string shot = fmt::format("crumbs-{}{}{}", is_decorated ? "decorated-" : "plain-", dish.number(),
+                                             colours_late ? "-late" : "");
         const std::vector<int> gained =
             crumb_pixels(*game, is_decorated ? kCook.dish_picture() : dish.picture(), wanted, shot);
+        if (late) RecordProperty("colours_caught_before_the_first_bite", late->caught());
 
         // Each crumb is small and lives a third of a second, so the screen shows some colours more than others.
         EXPECT_GT(gained[0] + gained[1] + gained[2] + gained[3], 100) << "in the dish's colours";

@@ -181,8 +181,20 @@ void Seat::bite() {
     set_dish_scale(dish_->scale.x - kBiteSize);
     record()->nr_bites = guest_->nr_bites;
     record()->food_scale = dish_->scale.x;
-    guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
+    scatter_crumbs();
     hub_.save_data();
+}
+
+// The crumbs take the dish's colours, which arrive a little after it is put down: after a bite that comes first, as
+// it may when a meal is taken up again, they fly once the colours are there.
+void Seat::scatter_crumbs() {
+    if (!dish_ || !guest_) return;
+    if (!dish_->colors().empty()) return guest_->start_eating_particles(table_, id_.seat(), dish_->colors());
+    if (std::exchange(crumbs_due_, true)) return;
+    next_tick([this] {
+        crumbs_due_ = false;
+        scatter_crumbs();
+    });
 }
 
 void Seat::finish_meal() {

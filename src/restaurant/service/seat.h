@@ -51,6 +51,7 @@ private:
     void resume_meal();
     void set_dish_scale(double size);
     void bite();
+    void scatter_crumbs();
     void finish_meal();
     void set_money(int value);
     void collect_money();
@@ -64,6 +65,7 @@ private:
     Weak<Character> guest_;
     Weak<CookedDish> dish_;
     Weak<MoneyPile> money_;
+    bool crumbs_due_ = false;  // a bite waits for the dish's colours
 };
 
 }  // namespace nuffo
