@@ -311,7 +311,8 @@ TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
 }
 
 // Pictures that go far from the view all at once, as after a jump along a long scene, leave the device at once while
-// it holds more than it should, and not after the while that they are otherwise kept for.
+// it holds more than it should, and not after the while that they are otherwise kept for; their small copies, which
+// come meanwhile and stay, count as they come.
 TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     TestEngine test({.width = 1280, .height = 720});
     Renderer& renderer = test.engine().renderer();
@@ -329,11 +330,17 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     ASSERT_GT(shown, std::size_t{60} << 20);
 
     for (Picture* picture : pictures) picture->position = {1e5, 100};
-    for (int frame = 0; frame < 10; ++frame) {
+    const auto frame = [&] {
         renderer.draw_unseen();
         renderer.warm_up();
-    }
-    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20);
+    };
+    frame();
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "in the first frame";
+    const std::vector<std::shared_ptr<Texture>> textures = test.engine().textures().all();
+    ASSERT_TRUE(repeat_until(frame, [&] {
+        return std::ranges::all_of(textures, [&](const auto& texture) { return renderer.has_small_copy(*texture); });
+    }));
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "in the frame that the copies came in";
 }
 
 // Large pictures that come near together are read a few at a time, so that they are not all held twice at once,

@@ -185,12 +185,17 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
-    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are; and
-    // while the view is on its way, what it nears is looked at in every frame.
-    if (++frames_warmed_ % kFramesASweep == 0 || move_ || engine_.textures().made() != made_by_sweep_) sweep();
     // Between two frames a share of its own is sent, and the next frame has one too.
     int budget = held_since_ ? kBytesAHeldFrame : kBytesAFrame;
     budget_ = held_since_ ? kBytesAHeldFrame : kBytesAFrameOfWhatIsShown;
+    // Small copies that have come are on the device before what it holds is counted, and are counted at once, lest
+    // they keep it past its bound until the next look.
+    std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
+    const bool copies_came = read_small_copies(near, budget);
+    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are; and
+    // while the view is on its way, what it nears is looked at in every frame.
+    if (++frames_warmed_ % kFramesASweep == 0 || move_ || copies_came || engine_.textures().made() != made_by_sweep_)
+        sweep();
     std::erase_if(warming_, [&](Warming& warming) {
         const auto texture = warming.texture.lock();
         if (!take_decoded(warming, texture.get())) return false;
@@ -198,8 +203,6 @@ void Renderer::warm_up() {
         freed_since_trim_ |= done;
         return done;
     });
-    std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
-    read_small_copies(near, budget);
     // One that has no small copy is read once wherever it is, after those near the view, so as to have one.
     std::erase_if(near, [&](const auto& texture) {
         return !texture->make_pixels_ || texture->at_hand_ ||
@@ -303,7 +306,8 @@ bool Renderer::send_off(Texture& texture) {
     return true;
 }
 
-void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget) {
+bool Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget) {
+    bool came = false;
     std::erase_if(small_copies_, [&](SmallCopies& reading) {
         if (reading.pictures.wait_for(0ms) != std::future_status::ready) return false;
         const std::vector<Bitmap> pictures = reading.pictures.get();
@@ -312,11 +316,12 @@ void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& te
             if (texture && !texture->stand_in_ && !pictures[i].empty()) {
                 texture->stand_in_ = small_copy(pictures[i]);
                 budget -= static_cast<int>(pictures[i].pixels.size() * sizeof(Pixel));
+                came = true;
             }
         }
         return true;
     });
-    if (small_copies_.size() >= kMostSmallCopyReadings) return;
+    if (small_copies_.size() >= kMostSmallCopyReadings) return came;
     SmallCopies reading;
     std::vector<std::function<Bitmap()>> makers;
     for (const auto& texture : textures) {
@@ -325,13 +330,14 @@ void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& te
         makers.push_back(texture->make_stand_in_);
         if (makers.size() == kSmallCopiesAtOnce) break;
     }
-    if (makers.empty()) return;
+    if (makers.empty()) return came;
     reading.pictures = std::async(std::launch::async, [makers = std::move(makers)] {
         std::vector<Bitmap> pictures;
         for (const auto& make : makers) pictures.push_back(PreparedPicture(make()).pixels);
         return pictures;
     });
     small_copies_.push_back(std::move(reading));
+    return came;
 }
 
 // Its coverage is not known, so that nothing is left out behind it. It is little, and takes little of a frame's share.

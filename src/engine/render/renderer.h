@@ -123,7 +123,8 @@ private:
     bool take_decoded(Warming& warming, Texture* texture);
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
     bool send_band(Texture& texture, Warming& warming, int& budget);
-    void read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget);
+    // Says whether any came.
+    bool read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget);
     std::unique_ptr<GpuTexture> small_copy(const Bitmap& pixels);
     // Takes the pixels, when it has no small copy yet.
     void keep_small_copy(Texture& texture, Bitmap& pixels);
