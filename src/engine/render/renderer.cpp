@@ -37,8 +37,10 @@ constexpr std::size_t kMostSmallCopyReadings = 2;
 constexpr std::size_t kMostBytesAhead = 4 << 20;
 // While the view is on its way, it will soon need what is read, and more may wait.
 constexpr std::size_t kMostBytesOnTheWay = 16 << 20;
-// What is read ahead and what the device holds stay within this together, the nearest first: what the view moves
-// away from leaves as more comes. A picture that a frame draws from its small copy is read whatever the device holds.
+// Reading ahead starts on a picture, the nearest first, only while what the device holds, what is being read and the
+// picture itself, halvings included, come to no more than this; what the view moves away from leaves as more comes.
+// This bounds what is read ahead, not the device: a picture that a frame draws from its small copy is read whatever
+// the device holds, so that a view that moves onto pictures not yet read takes the device past it.
 constexpr std::size_t kMostBytesHeld = 48 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr std::size_t kMostBytesHalvedAhead = 1 << 20;
@@ -211,9 +213,11 @@ void Renderer::warm_up() {
     std::ranges::stable_sort(near, {}, [&](const auto& texture) {
         return std::pair{is_far(*texture), texture->distance_};
     });
+    // What is read ahead goes to the device with its halvings, when it has them.
     std::size_t held = engine_.textures().bytes() + bytes_ahead();
     for (const auto& texture : near) {
-        if (warming_.size() >= most_warming_ || !has_room_ahead() || (held += texture->bytes()) > kMostBytesHeld) break;
+        held += is_halved_ahead(*texture) ? texture->bytes() * 4 / 3 : texture->bytes();
+        if (warming_.size() >= most_warming_ || !has_room_ahead() || held > kMostBytesHeld) break;
         read_ahead(texture);
     }
     if (warming_.empty()) trim_later();
@@ -291,6 +295,10 @@ std::size_t Renderer::bytes_ahead() const {
 }
 
 bool Renderer::has_room_ahead() const { return bytes_ahead() < (move_ ? kMostBytesOnTheWay : kMostBytesAhead); }
+
+bool Renderer::is_halved_ahead(const Texture& texture) {
+    return texture.smoothed_ || texture.bytes() <= kMostBytesHalvedAhead;
+}
 
 // What is nowhere near the view, and is not also near it.
 bool Renderer::is_far(const Texture& texture) const {
@@ -370,7 +378,7 @@ void Renderer::read_ahead(const std::shared_ptr<Texture>& texture) {
     if (!texture->make_pixels_ ||
         std::ranges::any_of(warming_, [&](const Warming& one) { return one.is_for(texture.get()); }))
         return;
-    const bool halve = texture->smoothed_ || texture->bytes() <= kMostBytesHalvedAhead;
+    const bool halve = is_halved_ahead(*texture);
     const bool copy_small = !texture->stand_in_;
     warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve, copy_small] {
                             return PreparedPicture(make(), halve, copy_small);

@@ -116,6 +116,8 @@ private:
     std::size_t bytes_ahead() const;
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
+    // Whether a picture read ahead brings its halvings along, as one drawn small before does.
+    static bool is_halved_ahead(const Texture& texture);
     // Whether it left.
     bool send_off(Texture& texture);
     void trim_later();
