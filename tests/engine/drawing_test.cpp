@@ -311,7 +311,8 @@ TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
 }
 
 // Pictures that go far from the view all at once, as after a jump along a long scene, leave the device at once while
-// it holds more than it should, and not after the while that they are otherwise kept for.
+// it holds more than it should, and not after the while that they are otherwise kept for; their small copies, which
+// come meanwhile and stay, count as they come.
 TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     TestEngine test({.width = 1280, .height = 720});
     Renderer& renderer = test.engine().renderer();
@@ -329,11 +330,61 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     ASSERT_GT(shown, std::size_t{60} << 20);
 
     for (Picture* picture : pictures) picture->position = {1e5, 100};
-    for (int frame = 0; frame < 10; ++frame) {
+    const auto frame = [&] {
         renderer.draw_unseen();
         renderer.warm_up();
+    };
+    frame();
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "in the first frame";
+    const std::vector<std::shared_ptr<Texture>> textures = test.engine().textures().all();
+    ASSERT_TRUE(repeat_until(frame, [&] {
+        return std::ranges::all_of(textures, [&](const auto& texture) { return renderer.has_small_copy(*texture); });
+    }));
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "in the frame that the copies came in";
+}
+
+// Pictures that were drawn small, and left, come back with their halvings, which take a third more of the device: what
+// is read ahead and what the device holds stay within their bound with those counted.
+TEST(ReadAhead, PicturesReadAheadWithTheirHalvingsStayWithinTheBound) {
+    TestEngine test({.width = 1280, .height = 720});
+    Renderer& renderer = test.engine().renderer();
+    renderer.set_cores(16);
+    const auto frame = [&] {
+        renderer.draw_unseen();
+        renderer.warm_up();
+    };
+    std::vector<Picture*> pictures;
+    std::vector<std::shared_ptr<Texture>> textures;
+    // Six of about 5.8 MB with their halvings, and beyond them one of 12.5 MB, 16.7 MB with its halvings, which fits
+    // beside them only when its halvings are left out of the count.
+    for (const char* file : {"main_scene/bg/bg_1", "main_scene/bg/bg_2", "main_scene/bg/bg_3", "main_scene/bg/bg_4",
+                             "main_scene/bg/bg_5", "map/map1", "characters/animal"}) {
+        const std::string picture = fmt::format("images/{}.png", file);
+        pictures.push_back(&test.stage().add_picture(picture, {100, 100}, {100, 100}));
+        textures.push_back(test.engine().textures().load(picture));
     }
-    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20);
+    renderer.draw_unseen();
+    for (Picture* picture : pictures) picture->position = {1e5, 100};
+    ASSERT_TRUE(repeat_until(frame, [&] {
+        return std::ranges::none_of(textures, [&](const auto& texture) { return renderer.is_on_device(*texture); });
+    }));
+
+    // Just beside the view, where all are read ahead as far as the bound lets them.
+    const Rect view = test.engine().screen().whole;
+    for (Picture* picture : pictures) picture->position = {view.right + 60, view.centre().y};
+    pictures.back()->position.x += 200;
+    std::size_t most = 0;
+    const auto watched = [&] {
+        frame();
+        most = std::max(most, test.engine().census().texture_bytes);
+    };
+    ASSERT_TRUE(repeat_until(watched, [&] {
+        return !renderer.is_reading() &&
+               std::ranges::any_of(textures, [&](const auto& texture) { return renderer.is_on_device(*texture); });
+    }));
+    EXPECT_EQ(std::ranges::count_if(textures, [&](const auto& texture) { return renderer.is_on_device(*texture); }), 6)
+        << "the nearest are read";
+    EXPECT_LE(most, std::size_t{48} << 20);
 }
 
 // Large pictures that come near together are read a few at a time, so that they are not all held twice at once,

@@ -100,7 +100,7 @@ TEST(Restaurant, WhatAFlingWillShowAtItsEndIsReadAheadBeforeTheViewGetsThere) {
     }
     ASSERT_TRUE(there_from);
     EXPECT_GT(*there_from, view.width() / 2);
-    EXPECT_LE(most_held, std::size_t{56} << 20);
+    EXPECT_LE(most_held, std::size_t{53'000'000});
 }
 
 // A picture shrunk to the means of squares of `side` pixels, which a small copy of the picture keeps near to and a

@@ -37,8 +37,10 @@ constexpr std::size_t kMostSmallCopyReadings = 2;
 constexpr std::size_t kMostBytesAhead = 4 << 20;
 // While the view is on its way, it will soon need what is read, and more may wait.
 constexpr std::size_t kMostBytesOnTheWay = 16 << 20;
-// What is read ahead and what the device holds stay within this together, the nearest first: what the view moves
-// away from leaves as more comes. A picture that a frame draws from its small copy is read whatever the device holds.
+// Reading ahead starts on a picture, the nearest first, only while what the device holds, what is being read and the
+// picture itself, halvings included, come to no more than this; what the view moves away from leaves as more comes.
+// This bounds what is read ahead, not the device: a picture that a frame draws from its small copy is read whatever
+// the device holds, so that a view that moves onto pictures not yet read takes the device past it.
 constexpr std::size_t kMostBytesHeld = 48 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr std::size_t kMostBytesHalvedAhead = 1 << 20;
@@ -185,12 +187,17 @@ Color Renderer::sample(Vec2 point) {
 }
 
 void Renderer::warm_up() {
-    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are; and
-    // while the view is on its way, what it nears is looked at in every frame.
-    if (++frames_warmed_ % kFramesASweep == 0 || move_ || engine_.textures().made() != made_by_sweep_) sweep();
     // Between two frames a share of its own is sent, and the next frame has one too.
     int budget = held_since_ ? kBytesAHeldFrame : kBytesAFrame;
     budget_ = held_since_ ? kBytesAHeldFrame : kBytesAFrameOfWhatIsShown;
+    // Small copies that have come are on the device before what it holds is counted, and are counted at once, lest
+    // they keep it past its bound until the next look.
+    std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
+    const bool copies_came = read_small_copies(near, budget);
+    // New pictures are looked at before any is read ahead, so that those far from the view stay where they are; and
+    // while the view is on its way, what it nears is looked at in every frame.
+    if (++frames_warmed_ % kFramesASweep == 0 || move_ || copies_came || engine_.textures().made() != made_by_sweep_)
+        sweep();
     std::erase_if(warming_, [&](Warming& warming) {
         const auto texture = warming.texture.lock();
         if (!take_decoded(warming, texture.get())) return false;
@@ -198,8 +205,6 @@ void Renderer::warm_up() {
         freed_since_trim_ |= done;
         return done;
     });
-    std::vector<std::shared_ptr<Texture>> near = engine_.textures().all();
-    read_small_copies(near, budget);
     // One that has no small copy is read once wherever it is, after those near the view, so as to have one.
     std::erase_if(near, [&](const auto& texture) {
         return !texture->make_pixels_ || texture->at_hand_ ||
@@ -208,9 +213,11 @@ void Renderer::warm_up() {
     std::ranges::stable_sort(near, {}, [&](const auto& texture) {
         return std::pair{is_far(*texture), texture->distance_};
     });
+    // What is read ahead goes to the device with its halvings, when it has them.
     std::size_t held = engine_.textures().bytes() + bytes_ahead();
     for (const auto& texture : near) {
-        if (warming_.size() >= most_warming_ || !has_room_ahead() || (held += texture->bytes()) > kMostBytesHeld) break;
+        held += is_halved_ahead(*texture) ? texture->bytes() * 4 / 3 : texture->bytes();
+        if (warming_.size() >= most_warming_ || !has_room_ahead() || held > kMostBytesHeld) break;
         read_ahead(texture);
     }
     if (warming_.empty()) trim_later();
@@ -289,6 +296,10 @@ std::size_t Renderer::bytes_ahead() const {
 
 bool Renderer::has_room_ahead() const { return bytes_ahead() < (move_ ? kMostBytesOnTheWay : kMostBytesAhead); }
 
+bool Renderer::is_halved_ahead(const Texture& texture) {
+    return texture.smoothed_ || texture.bytes() <= kMostBytesHalvedAhead;
+}
+
 // What is nowhere near the view, and is not also near it.
 bool Renderer::is_far(const Texture& texture) const {
     return texture.far_in_sweep_ == sweeps_ && texture.near_in_frame_ != frames_warmed_;
@@ -303,7 +314,8 @@ bool Renderer::send_off(Texture& texture) {
     return true;
 }
 
-void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget) {
+bool Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget) {
+    bool came = false;
     std::erase_if(small_copies_, [&](SmallCopies& reading) {
         if (reading.pictures.wait_for(0ms) != std::future_status::ready) return false;
         const std::vector<Bitmap> pictures = reading.pictures.get();
@@ -312,11 +324,12 @@ void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& te
             if (texture && !texture->stand_in_ && !pictures[i].empty()) {
                 texture->stand_in_ = small_copy(pictures[i]);
                 budget -= static_cast<int>(pictures[i].pixels.size() * sizeof(Pixel));
+                came = true;
             }
         }
         return true;
     });
-    if (small_copies_.size() >= kMostSmallCopyReadings) return;
+    if (small_copies_.size() >= kMostSmallCopyReadings) return came;
     SmallCopies reading;
     std::vector<std::function<Bitmap()>> makers;
     for (const auto& texture : textures) {
@@ -325,13 +338,14 @@ void Renderer::read_small_copies(const std::vector<std::shared_ptr<Texture>>& te
         makers.push_back(texture->make_stand_in_);
         if (makers.size() == kSmallCopiesAtOnce) break;
     }
-    if (makers.empty()) return;
+    if (makers.empty()) return came;
     reading.pictures = std::async(std::launch::async, [makers = std::move(makers)] {
         std::vector<Bitmap> pictures;
         for (const auto& make : makers) pictures.push_back(PreparedPicture(make()).pixels);
         return pictures;
     });
     small_copies_.push_back(std::move(reading));
+    return came;
 }
 
 // Its coverage is not known, so that nothing is left out behind it. It is little, and takes little of a frame's share.
@@ -364,7 +378,7 @@ void Renderer::read_ahead(const std::shared_ptr<Texture>& texture) {
     if (!texture->make_pixels_ ||
         std::ranges::any_of(warming_, [&](const Warming& one) { return one.is_for(texture.get()); }))
         return;
-    const bool halve = texture->smoothed_ || texture->bytes() <= kMostBytesHalvedAhead;
+    const bool halve = is_halved_ahead(*texture);
     const bool copy_small = !texture->stand_in_;
     warming_.push_back({texture, std::async(std::launch::async, [make = texture->make_pixels_, halve, copy_small] {
                             return PreparedPicture(make(), halve, copy_small);

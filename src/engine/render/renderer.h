@@ -116,6 +116,8 @@ private:
     std::size_t bytes_ahead() const;
     // Whether more may be read ahead now.
     bool has_room_ahead() const;
+    // Whether a picture read ahead brings its halvings along, as one drawn small before does.
+    static bool is_halved_ahead(const Texture& texture);
     // Whether it left.
     bool send_off(Texture& texture);
     void trim_later();
@@ -123,7 +125,8 @@ private:
     bool take_decoded(Warming& warming, Texture* texture);
     // Sends rows up to what is left of the frame's `budget` of bytes, and says whether the picture is done.
     bool send_band(Texture& texture, Warming& warming, int& budget);
-    void read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget);
+    // Says whether any came.
+    bool read_small_copies(const std::vector<std::shared_ptr<Texture>>& textures, int& budget);
     std::unique_ptr<GpuTexture> small_copy(const Bitmap& pixels);
     // Takes the pixels, when it has no small copy yet.
     void keep_small_copy(Texture& texture, Bitmap& pixels);
