@@ -223,8 +223,10 @@ void Audio::hold_new_sounds(bool held) {
     if (held) return;
     for (int number = 1; number <= kChannels; ++number) {
         const auto& playback = find(number)->playback;
-        if (!playback || !std::exchange(playback->waits, false)) continue;
-        if (speaker_) speaker_->play(number, playback->file, playback->loops);
+        if (!playback || !std::exchange(playback->waits, false) || !speaker_) continue;
+        speaker_->play(number, playback->file, playback->loops);
+        // One paused meanwhile starts paused.
+        if (playback->paused) speaker_->set_paused(number, true);
     }
 }
 
