@@ -1,9 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include <thread>
-
 #include "engine/audio/audio.h"
-#include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
 #include "support/game.h"
 
@@ -36,32 +33,6 @@ TEST(Title, PlayLeadsToTheRestaurantOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(game.scene(), "scene_main");
     EXPECT_EQ(game.times_heard("button_sound"), 1);
 }
-
-// The game as the window plays it: each tick is followed by a frame for the player, which a scene's first may hold,
-// and while one is held the ticks go by in real time. It counts the steps of a cross-fade, and those that no frame
-// showed.
-class SeenGame : public Game {
-public:
-    using Game::Game;
-
-    void tick() override {
-        if (held_) std::this_thread::sleep_for(kTick);
-        const Millis before = engine().now();
-        const bool fading = engine().scenes().fading();
-        Game::tick();
-        const bool faded = fading && engine().now() > before;
-        held_ = !engine().renderer().capture_as_seen();
-        engine().renderer().warm_up();
-        fade_ticks += faded;
-        unseen_fade_ticks += faded && held_;
-    }
-
-    int fade_ticks = 0;
-    int unseen_fade_ticks = 0;
-
-private:
-    bool held_ = false;
-};
 
 // However long the pictures of the scene that comes take to read, every step of the cross-fade into it is seen, from
 // the title into the restaurant and back.
