@@ -10,7 +10,6 @@ namespace nuffo {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr Pixel kRedPixel{255, 0, 0, 255};
 constexpr Pixel kGreenPixel{0, 255, 0, 255};
