@@ -68,12 +68,12 @@ std::uint64_t Engine::unique_bits() {
 }
 
 std::int64_t Engine::unix_time() const {
-    if (setup_->date) return *setup_->date + (ticks_ + ticks_suspended_) / kTicksPerSecond;
+    if (setup_->date) return *setup_->date + (ticks_ + ticks_stood_) / kTicksPerSecond;
     return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
 Millis Engine::system_clock() const {
-    if (setup_->date) return Millis(1000.0 * static_cast<double>(ticks_ + ticks_suspended_) / kTicksPerSecond);
+    if (setup_->date) return Millis(1000.0 * static_cast<double>(ticks_ + ticks_stood_) / kTicksPerSecond);
     return std::chrono::steady_clock::now() - launched_;
 }
 
@@ -160,21 +160,49 @@ void Engine::send_system_event(SystemEvent::Type type) {
 
 void Engine::tick() {
     if (suspended_) {
-        ++ticks_suspended_;
+        ++ticks_stood_;
         return;
     }
+    if (waits_to_be_shown()) return stand_still();
     ++ticks_;
     journal_.set_time(now().count());
     touches_->deliver_queued();
     deliver_keys();
-    scenes_->carry_out_request();
-    network_->tick();
-    audio_->tick();
-    scheduler_->tick();
-    events_.emit(TickEvent{});
-    particles_->tick();
-    scenes_->carry_out_request();
+    change_scene();
+    if (!waits_to_be_shown()) {
+        network_->tick();
+        audio_->tick();
+        scheduler_->tick();
+        events_.emit(TickEvent{});
+        particles_->tick();
+        change_scene();
+    }
     collect_garbage();
+}
+
+// What the child touches while a scene waits to be shown was meant for the picture before it, which is gone: it is
+// dropped, and a finger that comes down then is heard of only once it has lifted. The sounds that play on are heard,
+// so their time goes on.
+void Engine::stand_still() {
+    ++ticks_stood_;
+    touches_->drop_queued();
+    keys_.clear();
+    audio_->tick();
+    // A scene may send the game on as it comes, before it is seen.
+    change_scene();
+    collect_garbage();
+}
+
+void Engine::change_scene() {
+    if (!scenes_->request_) return;
+    if (frames_seen_) touches_->cancel();
+    unshown_ = true;
+    audio_->hold_new_sounds(frames_seen_);
+    scenes_->carry_out_request();
+}
+
+void Engine::stage_drawn() {
+    if (std::exchange(unshown_, false)) audio_->hold_new_sounds(false);
 }
 
 void Engine::deliver_keys() {

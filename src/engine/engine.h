@@ -112,6 +112,15 @@ public:
     bool exit_requested() const { return exit_requested_; }
     Census census() const;
 
+    // A scene that has come waits to be shown, where the player sees the frames: until one of it is drawn, game time
+    // stands still, touches and keys are dropped, and the sounds that start wait to be heard. So its time, its opening
+    // and its first touch all start when the child first sees it, however long its first frame takes.
+    bool waits_to_be_shown() const { return unshown_ && frames_seen_; }
+    // For the renderer: it draws frames for the player to see from now on.
+    void frames_are_seen() { frames_seen_ = true; }
+    // For the renderer: a frame of the whole stage has been drawn, so that the scene has been shown.
+    void stage_drawn();
+
     // For the driver. Input waits for the next tick; the rest takes effect at once. A touch may say how long
     // before the next tick it happened.
     void queue_touch(Touch::Phase phase, Vec2 position, std::optional<Millis> early = {});
@@ -131,13 +140,19 @@ private:
 
     void report_current_exception(std::string_view where);
     void deliver_keys();
+    // Carries out a change of scene that was asked for; a finger held through it is let go, where frames are seen.
+    void change_scene();
+    void stand_still();
     void collect_garbage();
 
     std::unique_ptr<EngineSetup> setup_;
     std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
     std::int64_t ticks_ = 0;
-    std::int64_t ticks_suspended_ = 0;
+    // Ticks in which game time stood still: suspended, or while a scene waited to be shown.
+    std::int64_t ticks_stood_ = 0;
     bool suspended_ = false;
+    bool frames_seen_ = false;
+    bool unshown_ = false;
     bool exit_requested_ = false;
     bool reporting_error_ = false;
     std::any host_;

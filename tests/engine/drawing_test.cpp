@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "support/game.h"
 #include "support/hostile_pictures.h"
+#include "support/swatch.h"
 
 namespace nuffo {
 namespace {
@@ -233,20 +234,6 @@ TEST(ReadAhead, APictureReadAheadLooksTheSameDrawnSmall) {
     const Bitmap ahead = draw_star(true);
     for (std::size_t i = 0; i < plain.pixels.size(); ++i) ASSERT_EQ(ahead.pixels[i], plain.pixels[i]) << i;
 }
-
-// A picture whose pixels are made by the test, drawn over a rectangle.
-class Swatch : public Node {
-public:
-    Swatch(Group& parent, std::shared_ptr<Texture> texture, const Rect& area)
-        : Node(parent), texture_(std::move(texture)), area_(area) {}
-
-    Rect extent() const override { return area_; }
-    void draw(Canvas& canvas) const override { canvas.quad(corners_of(area_), {.texture = texture_.get()}); }
-
-private:
-    std::shared_ptr<Texture> texture_;
-    Rect area_;
-};
 
 // The threads that read pictures ahead share the memory's locks with the frames, and a frame that found one of them
 // holding a lock would wait for it: they run at the frames' own priority. A frame that needs a picture still being read

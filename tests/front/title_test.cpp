@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
+#include "engine/scenes/scenes.h"
 #include "support/game.h"
 
 namespace nuffo {
@@ -31,6 +32,26 @@ TEST(Title, PlayLeadsToTheRestaurantOnceHoweverOftenItIsTapped) {
     game.wait(150ms);
     EXPECT_EQ(game.scene(), "scene_main");
     EXPECT_EQ(game.times_heard("button_sound"), 1);
+}
+
+// However long the pictures of the scene that comes take to read, every step of the cross-fade into it is seen, from
+// the title into the restaurant and back.
+TEST(Title, EveryStepOfTheCrossFadeToAndFromTheRestaurantIsSeen) {
+    SeenGame game;
+    game.start();
+    game.wait(3s);
+    game.fade_ticks = 0;
+    game.tap("play_unactive.png");
+    ASSERT_TRUE(game.wait_until([&] { return game.scene() == "scene_main" && !game.engine().scenes().fading(); }));
+    EXPECT_EQ(game.fade_ticks, 30) << "the fade into the restaurant";
+    EXPECT_EQ(game.unseen_fade_ticks, 0);
+
+    game.wait(2s);
+    game.fade_ticks = 0;
+    game.back();
+    ASSERT_TRUE(game.wait_until([&] { return game.scene() == "scene_menu" && !game.engine().scenes().fading(); }));
+    EXPECT_EQ(game.fade_ticks, 6) << "the fade into the title";
+    EXPECT_EQ(game.unseen_fade_ticks, 0);
 }
 
 TEST(Title, TheSwitchesSilenceTheGameAndSurviveARestart) {

@@ -1,3 +1,4 @@
+#include "foundation/layout.h"
 #include "restaurant/places.h"
 #include "restaurant/saved_games.h"
 #include "support/cook.h"
@@ -116,6 +117,23 @@ TEST(Service, EveryStepOfAVisitSurvivesARestart) {
 
 // Orders belong to the guests at the tables: a save that has lost its tables starts the room afresh, and keeps none
 // of them, so that no dish waits on the counter for a guest who is not there.
+// A tap made while the kitchen's first frame is held, on the restaurant that the child still sees, reaches no kitchen:
+// its close button, where the finger came down, does not ask whether to quit until the kitchen is shown.
+TEST(Service, ATapBeforeTheKitchenIsShownReachesNoneOfIt) {
+    SeenGame game(saved_game({{{1}, Stage::ordered, kTea}}));
+    open_restaurant(game);
+    open_paper(game, kTea);
+    ASSERT_TRUE(game.held()) << "the kitchen's first frame waits for its pictures";
+    const Vec2 close = next_button_pos(game.engine());
+    game.tap(close);
+    ASSERT_TRUE(game.wait_until([&] { return !game.held(); }));
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("DO YOU WANT TO QUIT?"));
+    game.tap(close);
+    game.wait(1s);
+    EXPECT_TRUE(game.sees("DO YOU WANT TO QUIT?"));
+}
+
 TEST(Service, ASaveWithoutItsTablesKeepsNoOrder) {
     Session saved;
     saved.game_data.taken_orders_array = {{kRight, kTea, 120, 120, true, "guest 3"}, {kLeft, kBurger, 120, 60}};

@@ -1,7 +1,10 @@
 #include "support/game.h"
 
 #include <cstdlib>
+#include <thread>
 
+#include "engine/render/renderer.h"
+#include "engine/scenes/scenes.h"
 #include "services/restore_prompt.h"
 
 // The graphics driver keeps some memory for good, and so does the desktop bus that a real window opens.
@@ -29,6 +32,18 @@ Game::Game(const Session& saved, const Options& options, Window* window) : Harne
 Game::~Game() {
     quit();
     expect_no_faults(*this);
+}
+
+void SeenGame::tick() {
+    if (held_) std::this_thread::sleep_for(kTick);
+    const Millis before = engine().now();
+    const bool fading = engine().scenes().fading();
+    Game::tick();
+    const bool faded = fading && engine().now() > before;
+    held_ = !engine().renderer().capture_as_seen();
+    engine().renderer().warm_up();
+    fade_ticks += faded;
+    unseen_fade_ticks += faded && held_;
 }
 
 namespace {

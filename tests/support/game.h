@@ -29,6 +29,24 @@ public:
     std::string shot_prefix;
 };
 
+// The game as the window plays it: each tick is followed by a frame for the player, which a scene's first may hold,
+// and while one is held the ticks go by in real time. It counts the steps of a cross-fade, and those that no frame
+// showed.
+class SeenGame : public Game {
+public:
+    using Game::Game;
+
+    void tick() override;
+    // Whether the last frame was held.
+    bool held() const { return held_; }
+
+    int fade_ticks = 0;
+    int unseen_fade_ticks = 0;
+
+private:
+    bool held_ = false;
+};
+
 // For readable failures.
 std::ostream& operator<<(std::ostream& out, const Vec2& point);
 std::ostream& operator<<(std::ostream& out, const Rect& rect);

@@ -43,7 +43,10 @@ void open_restaurant(Game& game) {
 }
 
 void skip_intro(Game& game) {
-    await(game, "the restaurant", [&] { return game.scene() == "scene_main" && !game.engine().scenes().fading(); });
+    // The player sees the restaurant once its first frame is shown.
+    await(game, "the restaurant", [&] {
+        return game.scene() == "scene_main" && !game.engine().scenes().fading() && !game.engine().waits_to_be_shown();
+    });
     if (game.sees("tutorial_step1.png")) {
         game.tap("buttons/x.png");
         game.wait(1500ms);

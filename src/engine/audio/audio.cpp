@@ -58,6 +58,9 @@ public:
     Ramp envelope;
     bool dying_away = false;
     bool paused = false;
+    // Not yet heard, with what the speaker plays once it is.
+    bool waits = false;
+    std::string file{};
 
 private:
     // A loop that is already dying away may finish doing so.
@@ -139,7 +142,9 @@ Sound Audio::play(std::string_view id, std::string_view file, const PlayOptions&
     playback->envelope.go_to(1, options.fade_in < kTick ? 0ms : options.fade_in);
     if (options.volume) set_volume(number, *options.volume);
     send_volume(number);
-    if (speaker_) speaker_->play(number, sound->path, options.loops);
+    playback->waits = holding_;
+    playback->file = sound->path;
+    if (speaker_ && !holding_) speaker_->play(number, sound->path, options.loops);
     engine_.journal().record("sound", id, {{"channel", number}, {"volume", volume(number)}, {"loops", options.loops}});
     return Sound(playback);
 }
@@ -157,7 +162,7 @@ void Audio::tick() {
     for (int number = 1; number <= kChannels; ++number) {
         auto& [volume, playback] = *find(number);
         volume.tick();
-        if (!playback || playback->paused) continue;
+        if (!playback || playback->paused || playback->waits) continue;
         playback->envelope.tick();
         playback->left -= kTick;
         send_volume(number);
@@ -211,6 +216,18 @@ void Audio::resume_all() {
 
 void Audio::set_suspended(bool suspended) {
     if (speaker_) speaker_->set_suspended(suspended);
+}
+
+void Audio::hold_new_sounds(bool held) {
+    holding_ = held;
+    if (held) return;
+    for (int number = 1; number <= kChannels; ++number) {
+        const auto& playback = find(number)->playback;
+        if (!playback || !std::exchange(playback->waits, false) || !speaker_) continue;
+        speaker_->play(number, playback->file, playback->loops);
+        // One paused meanwhile starts paused.
+        if (playback->paused) speaker_->set_paused(number, true);
+    }
 }
 
 double Audio::volume(int channel) const { return find(channel) ? find(channel)->volume.level() : 0; }

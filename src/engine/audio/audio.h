@@ -69,6 +69,8 @@ private:
 
     void tick();
     void set_suspended(bool suspended);
+    // While held, a sound that starts waits to be heard, and its time waits with it, until the hold ends.
+    void hold_new_sounds(bool held);
     void release(int channel);
     void set_paused(int channel, bool paused);
     void send_volume(int channel);
@@ -82,6 +84,7 @@ private:
     std::map<std::string, std::optional<Clip>, std::less<>> clips_;
     std::vector<std::shared_ptr<Playback>> completed_;
     double master_volume_ = 1;
+    bool holding_ = false;
 };
 
 }  // namespace nuffo

@@ -31,6 +31,8 @@ public:
     // this tick with the others of it: they are spread over it in turn, and the last comes at its end.
     void deliver_queued();
     void cancel();
+    // Forgets what is queued. A finger that came down meanwhile is not down for the nodes, which hear nothing of it.
+    void drop_queued() { queued_.clear(); }
 
     Weak<Node> focus;
 

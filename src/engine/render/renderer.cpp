@@ -10,6 +10,7 @@
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/render/nearby.h"
+#include "engine/scenes/scenes.h"
 #include "platform/window.h"
 
 namespace nuffo {
@@ -135,9 +136,7 @@ void Renderer::present() {
         bind_target(nullptr);
         clear(kBlack);
     }
-    loading_ = Loading::as_seen;
-    const bool drawn = draw_stage(engine_.screen().whole, {nullptr, viewport, engine_.background});
-    loading_ = Loading::wait;
+    const bool drawn = draw_as_seen({nullptr, viewport, engine_.background});
     if (drawn) window_.present();
 }
 
@@ -154,16 +153,14 @@ void Renderer::draw_unseen() {
     begin();
     GpuTexture& screen = unseen_screen();
     draw_stage(engine_.screen().whole, {&screen, pixels_of(screen), engine_.background});
+    engine_.stage_drawn();
     glFinish();
 }
 
 std::optional<Bitmap> Renderer::capture_as_seen() {
     begin();
     GpuTexture& screen = unseen_screen();
-    loading_ = Loading::as_seen;
-    const bool drawn = draw_stage(engine_.screen().whole, {&screen, pixels_of(screen), engine_.background});
-    loading_ = Loading::wait;
-    if (!drawn) return std::nullopt;
+    if (!draw_as_seen({&screen, pixels_of(screen), engine_.background})) return std::nullopt;
     return read(screen);
 }
 
@@ -282,6 +279,13 @@ void Renderer::sweep() {
         const std::size_t held = texture->device_bytes();
         if (send_off(*texture)) bytes -= held - texture->device_bytes();
     }
+}
+
+bool Renderer::is_read(const Texture& texture) const {
+    return std::ranges::any_of(warming_, [&](const Warming& warming) {
+        return warming.is_for(&texture) &&
+               (warming.decoded || warming.picture.wait_for(0ms) == std::future_status::ready);
+    });
 }
 
 bool Renderer::lacks_copy(const Texture& texture) { return !texture.stand_in_ && !texture.make_stand_in_; }
@@ -573,19 +577,44 @@ Texture& Renderer::refresh(const Snapshot& snapshot) {
     return texture;
 }
 
+// From the first frame that the player sees on, a scene that comes waits for its first.
+bool Renderer::draw_as_seen(const Target& target) {
+    engine_.frames_are_seen();
+    loading_ = Loading::as_seen;
+    const bool drawn = draw_stage(engine_.screen().whole, target);
+    loading_ = Loading::wait;
+    if (drawn) engine_.stage_drawn();
+    return drawn;
+}
+
 bool Renderer::draw_stage(const Rect& view, const Target& target) {
     lacking_ = 0;
-    DrawList list(*this, view, target.viewport.width() / view.width());
+    const double pixels_per_unit = target.viewport.width() / view.width();
+    DrawList list(*this, view, pixels_per_unit);
     list.add(engine_.stage());
     list.finish();
+    if (loading_ == Loading::as_seen && engine_.waits_to_be_shown()) find_what_a_fade_lacks(view, pixels_per_unit);
     if (is_held()) return false;
     submit(list, target);
     return true;
 }
 
-// After a while it is shown with what it has, and what it lacks comes into it as it is read.
+// A scene that fades in is not drawn in its first frame, which waits for its pictures all the same, so that the fade is
+// seen whole from its start.
+void Renderer::find_what_a_fade_lacks(const Rect& view, double pixels_per_unit) {
+    Scene* scene = engine_.scenes().current();
+    if (!scene || scene->alpha > 0) return;
+    const double alpha = std::exchange(scene->alpha, 1);
+    DrawList whole(*this, view, pixels_per_unit);
+    whole.add(engine_.stage());
+    whole.finish();
+    scene->alpha = alpha;
+}
+
+// Only the first frame of a scene is held, since the game waits for it: it is the scene's opening, whole. After a while
+// it is shown with what it has, and what it lacks comes into it as it is read, as into any later frame.
 bool Renderer::is_held() {
-    if (lacking_ == 0) {
+    if (lacking_ == 0 || !engine_.waits_to_be_shown()) {
         held_since_.reset();
         return false;
     }

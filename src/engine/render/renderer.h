@@ -25,8 +25,9 @@ public:
     ~Renderer();
 
     // Draws into the window, scaled to fit between black bars, and shows the result. It waits for no picture: one
-    // that is still being read is drawn from its small copy, and a frame that lacks one with none is not shown for a
-    // while, the window keeping the picture before it, while the ticks go on.
+    // that is still being read is drawn from its small copy, or left out until it is in. Only the first frame of a
+    // scene, while it lacks one with no copy, is not shown for a while: the window keeps the picture before it, and
+    // the game waits for it to be shown.
     void present();
     // Draws a frame that nobody sees, with every picture whole, and waits until it is done.
     void draw_unseen();
@@ -51,6 +52,8 @@ public:
     void set_cores(unsigned cores) { most_warming_ = most_warming(cores); }
     // Whether a picture is ready to be drawn, with nothing left to read or send.
     bool is_on_device(const Texture& texture) const { return texture.gpu_ && !texture.make_pixels_; }
+    // Whether it has been read, and waits only to be sent there.
+    bool is_read(const Texture& texture) const;
     // Whether its small copy is, to be drawn in its place while it is not.
     bool has_small_copy(const Texture& texture) const { return texture.stand_in_ != nullptr; }
     // Whether any picture or small copy is being read or sent.
@@ -145,8 +148,10 @@ private:
 
     void begin();
     GpuTexture& unseen_screen();
-    // Says whether it drew: a frame that the player sees is held while it lacks a picture.
+    // Says whether it drew: the first frame of a scene that the player sees is held while it lacks a picture.
     bool draw_stage(const Rect& view, const Target& target);
+    bool draw_as_seen(const Target& target);
+    void find_what_a_fade_lacks(const Rect& view, double pixels_per_unit);
     bool is_held();
     void submit(const DrawList& list, const Target& target);
     void apply(const DrawList::Style& style, const Transform& to_clip_space);

@@ -1,0 +1,255 @@
+#include <future>
+
+#include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
+#include "engine/scenes/scenes.h"
+#include "support/game.h"
+#include "support/swatch.h"
+
+namespace nuffo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kGreenPixel{0, 255, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+constexpr Vec2 kButton{300, 200};
+// Where the scenes show only their backdrop.
+constexpr Vec2 kBackdrop{400, 60};
+
+// A red picture that is read only once the test lets it be.
+class SlowPicture {
+    std::promise<void> letting_go_;
+    std::shared_future<void> let_go_ = letting_go_.get_future().share();
+    bool let_go_once_ = false;
+
+public:
+    explicit SlowPicture(int width = 40, int height = 40)
+        : texture(std::make_shared<Texture>("slow", width, height, 1, [width, height, let_go = let_go_] {
+              let_go.wait_for(30s);
+              Bitmap red = Bitmap::blank(width, height);
+              std::ranges::fill(red.pixels, kRedPixel);
+              return red;
+          })) {}
+    SlowPicture(const SlowPicture&) = delete;
+    ~SlowPicture() { let_go(); }
+
+    void let_go() {
+        if (!std::exchange(let_go_once_, true)) letting_go_.set_value();
+    }
+
+    const std::shared_ptr<Texture> texture;
+};
+
+Pixel at(const Bitmap& frame, Vec2 point) { return frame.at(static_cast<int>(point.x), static_cast<int>(point.y)); }
+
+// Two scenes in a game whose frames the player sees, as in the window: the hall, green all over, and the room, blue,
+// with a slow picture at its top left and a button at `kButton`. Each says what it hears of the finger, and the room
+// plays a sound as it comes.
+class FirstFrame : public testing::Test {
+protected:
+    struct Hall : Scene {
+        Hall(Group& parent, FirstFrame& test) : Scene(parent) {
+            add_rect({480, 320}, {240, 160}, {0, 1, 0});
+            on_touch(*this, [&test](const Touch& touch) { return test.hear("hall", touch), true; });
+        }
+    };
+    struct Room : Scene {
+        Room(Group& parent, FirstFrame& test) : Scene(parent) {
+            add_rect({480, 320}, {240, 160}, {0, 0, 1});
+            add<Swatch>(test.slow_.texture, Rect{0, 0, 40, 40});
+            on_touch(add_rect({40, 40}, kButton),
+                     [&test](const Touch& touch) { return test.hear("room", touch), true; });
+            engine().audio().play("room", "sfx/snd_generic.caf",
+                                  {.owner = this, .on_complete = [&test] { test.sound_over_ = test.ticks_; }});
+        }
+    };
+
+    FirstFrame() {
+        engine_.scenes().add("hall", [this](Group& parent) -> Scene& { return parent.add<Hall>(*this); });
+        engine_.scenes().add("room", [this](Group& parent) -> Scene& { return parent.add<Room>(*this); });
+        engine_.scenes().go_to("hall");
+        test_.tick();
+        EXPECT_TRUE(frame());
+        test_.after_tick = [this] { ++ticks_; };
+    }
+
+    void hear(const char* scene, const Touch& touch) {
+        constexpr const char* kPhases[] = {" began", " moved", " ended", " cancelled"};
+        heard_.push_back(scene + std::string(kPhases[static_cast<int>(touch.phase)]));
+    }
+
+    // One frame as the window shows it, and the reading between frames; nothing when it is held.
+    std::optional<Bitmap> frame() {
+        std::optional<Bitmap> shown = renderer_.capture_as_seen();
+        renderer_.warm_up();
+        return shown;
+    }
+    std::optional<Bitmap> first_shown() {
+        std::optional<Bitmap> shown;
+        EXPECT_TRUE(repeat_until([&] { shown = frame(); }, [&] { return shown.has_value(); }));
+        return shown;
+    }
+
+    TestEngine test_{{.width = 480, .height = 320}};
+    Engine& engine_ = test_.engine();
+    Renderer& renderer_ = engine_.renderer();
+    SlowPicture slow_;
+    std::vector<std::string> heard_;
+    int ticks_ = 0;
+    std::optional<int> sound_over_;
+};
+
+// Until its first frame is shown, a scene that has come hears nothing of the finger: what was meant for the picture
+// before it is dropped. A finger held through the change is let go, as when the window loses the pointer, and one that
+// comes down meanwhile is not down for the new scene, which hears nothing of it when it moves or lifts once shown.
+TEST_F(FirstFrame, NoTouchReachesASceneBeforeItIsShown) {
+    test_.down({100, 100});
+    engine_.scenes().go_to("room");
+    test_.tick();
+    EXPECT_THAT(heard_, ElementsAre("hall began", "hall cancelled"));
+    test_.move(kButton);
+    test_.up();
+    test_.tap(kButton);
+    test_.down(kButton);
+    ASSERT_FALSE(frame()) << "the room's first frame lacks its slow picture";
+    test_.tap(kButton);
+    slow_.let_go();
+    ASSERT_TRUE(first_shown());
+    EXPECT_THAT(heard_, ElementsAre("hall began", "hall cancelled"));
+
+    test_.move(kButton + Vec2{5, 0});
+    test_.up();
+    test_.tap(kButton);
+    EXPECT_THAT(heard_, ElementsAre("hall began", "hall cancelled", "room began", "room ended"));
+}
+
+// The scene's clock starts when its first frame is shown, and so does what it starts as it comes: the cross-fade into
+// it, seen whole from its start, and its sound, which is not heard over a frame that the child cannot see.
+TEST_F(FirstFrame, ASceneAndItsOpeningStartWhenItsFirstFrameIsShown) {
+    engine_.scenes().go_to("room", 300ms);
+    test_.tick();
+    const Millis came = engine_.now();
+    test_.wait(2s);
+    ASSERT_FALSE(frame());
+    EXPECT_EQ(engine_.now(), came);
+    EXPECT_FALSE(sound_over_) << "the sound runs out unheard";
+    slow_.let_go();
+    const std::optional<Bitmap> shown = first_shown();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(at(*shown, kBackdrop), kGreenPixel) << "the cross-fade begins with the hall";
+
+    const int shown_at = ticks_;
+    std::optional<int> alone_over;
+    engine_.audio().play("alone", "sfx/snd_generic.caf",
+                         {.owner = &test_.stage(), .on_complete = [&] { alone_over = ticks_; }});
+    test_.wait(150ms);
+    const Pixel halfway = at(frame().value(), kBackdrop);
+    EXPECT_NEAR(halfway.g, 128, 8);
+    EXPECT_NEAR(halfway.b, 128, 8);
+    test_.wait(150ms);
+    EXPECT_EQ(at(frame().value(), kBackdrop), kBluePixel);
+    EXPECT_EQ(engine_.now(), came + 300ms);
+
+    ASSERT_TRUE(test_.wait_until([&] { return alone_over.has_value(); }));
+    test_.tick();
+    ASSERT_TRUE(sound_over_);
+    EXPECT_EQ(*sound_over_, *alone_over) << "started " << shown_at;
+}
+
+// A first frame that lacks a picture is held for no longer than a second; then it is shown with the rest, and the game
+// goes on.
+TEST_F(FirstFrame, AHeldFrameIsShownAfterASecondWithoutWhatItLacks) {
+    engine_.scenes().go_to("room");
+    test_.tick();
+    const auto held = std::chrono::steady_clock::now();
+    ASSERT_FALSE(frame());
+    const std::optional<Bitmap> shown = first_shown();
+    ASSERT_TRUE(shown);
+    EXPECT_GE(std::chrono::steady_clock::now() - held, 1s);
+    EXPECT_EQ(at(*shown, {20, 20}), kBluePixel) << "the slow picture is left out";
+    EXPECT_EQ(at(*shown, kBackdrop), kBluePixel);
+    const Millis before = engine_.now();
+    test_.tick();
+    EXPECT_EQ(engine_.now(), before + kTick);
+    test_.tap(kButton);
+    EXPECT_THAT(heard_, ElementsAre("room began", "room ended"));
+}
+
+// A picture that comes into a scene already shown holds no frame: the rest is drawn, and the picture once it is in.
+TEST_F(FirstFrame, APictureThatAppearsInAShownSceneHoldsNoFrame) {
+    slow_.let_go();
+    engine_.scenes().go_to("room");
+    test_.tick();
+    ASSERT_TRUE(first_shown());
+    SlowPicture later;
+    test_.stage().add<Swatch>(later.texture, Rect{100, 100, 140, 140});
+    for (int i = 0; i < 60; ++i) {
+        const std::optional<Bitmap> shown = frame();
+        ASSERT_TRUE(shown) << "frame " << i << " is held";
+        EXPECT_EQ(at(*shown, {120, 120}), kBluePixel);
+        EXPECT_EQ(at(*shown, {20, 20}), kRedPixel);
+        test_.tick();
+    }
+    later.let_go();
+    EXPECT_TRUE(repeat_until([&] { frame(); }, [&] { return renderer_.is_on_device(*later.texture); }));
+    EXPECT_EQ(at(frame().value(), {120, 120}), kRedPixel);
+}
+
+// While a first frame is held, what it lacks goes to the device sixteen megabytes at a time, between two frames and in
+// each: a picture of six megabytes goes whole as soon as it is read.
+TEST(HeldFrame, WhatItLacksIsSentSixteenMegabytesAtATime) {
+    for (const bool between_frames : {true, false}) {
+        SCOPED_TRACE(between_frames ? "between frames" : "in a frame");
+        TestEngine test({.width = 480, .height = 320});
+        Renderer& renderer = test.engine().renderer();
+        test.engine().scenes().add("large", [](Group& parent) -> Scene& { return parent.add<Scene>(); });
+        ASSERT_TRUE(renderer.capture_as_seen());
+        test.engine().scenes().go_to("large");
+        test.tick();
+        SlowPicture large(1500, 1000);
+        test.engine().scenes().current()->add<Swatch>(large.texture, Rect{0, 0, 1500, 1000});
+        ASSERT_FALSE(renderer.capture_as_seen());
+        renderer.warm_up();
+        large.let_go();
+        ASSERT_TRUE(repeat_until([] {}, [&] { return renderer.is_read(*large.texture); }));
+        if (between_frames) {
+            renderer.warm_up();
+            EXPECT_TRUE(renderer.is_on_device(*large.texture));
+        } else {
+            const std::optional<Bitmap> shown = renderer.capture_as_seen();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(at(*shown, {20, 20}), kRedPixel);
+        }
+    }
+}
+
+// A picture that has just come is shown whole or not at all for its first thirty frames, as a scene's are as it opens:
+// its small copy stands in for it only from then on.
+TEST(SmallCopies, StandInForAPictureOnlyAfterItsFirstThirtyFrames) {
+    for (const auto& [frames, small] : {std::pair{30, false}, {31, true}}) {
+        SCOPED_TRACE(frames);
+        TestEngine test({.width = 480, .height = 320});
+        Renderer& renderer = test.engine().renderer();
+        const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
+        // Far from the view, it is not read; its small copy is.
+        Picture& picture = test.stage().add_picture("images/ui/splash_screen/bg.png", {480, 320}, {5000, 160});
+        int frame = 0;
+        for (; frame < frames && !renderer.has_small_copy(*texture); ++frame) {
+            renderer.warm_up();
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_LT(frame, 30) << "its small copy is not read";
+        for (; frame < frames; ++frame) renderer.warm_up();
+        ASSERT_FALSE(renderer.is_on_device(*texture));
+        picture.position = {240, 160};
+        const std::optional<Bitmap> shown = renderer.capture_as_seen();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->at(240, 160) != kBlackPixel, small);
+    }
+}
+
+}  // namespace
+}  // namespace nuffo
