@@ -17,6 +17,9 @@ struct HttpRequest {
     Path download_to{};
     // When set, a download of any other Content-Type is not stored.
     std::string download_type{};
+    // When set, asked before a download is stored to make room for its bytes on the disk; a download that it finds no
+    // room for is not stored, and ends as an error.
+    std::function<bool(std::uintmax_t bytes)> make_room{};
 };
 
 struct HttpResponse {
