@@ -151,14 +151,17 @@ void Crosspromo::on_list(const HttpResponse& response) {
         if (same_as_shown(*answer)) return log("Refresh successful - got same data");
         log("Refresh successful - got different data");
     }
+    const auto earlier = load_list_file();
+    if (!save_table(*answer, engine().folders().documents / kListFile, kListBound)) {
+        return log("Download_creatives_data_callback - the list was not kept");
+    }
     // The pictures of games that have left the list go with them.
-    if (const auto earlier = load_list_file()) {
+    if (earlier) {
         const auto kept = picture_files(*answer);
         for (const Path& picture : picture_files(*earlier)) {
             if (!kept.contains(picture)) remove_file(picture);
         }
     }
-    save_table(*answer, engine().folders().documents / kListFile);
     download_images();
 }
 

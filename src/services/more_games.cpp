@@ -196,14 +196,15 @@ void MoreGames::store_list(std::vector<ListedGame> games) {
     }
     file["from_web"] = true;
     const Path documents = engine().folders().documents;
+    const auto earlier = load_list();
+    if (!save_table(file, documents / kListFile, kListBound)) return log("the list was not kept");
     // The icons of games that have left the list go with them.
-    if (const auto earlier = load_list()) {
+    if (earlier) {
         const auto kept = icon_files(documents, games);
         for (const Path& icon : icon_files(documents, *earlier)) {
             if (!kept.contains(icon)) remove_file(icon);
         }
     }
-    save_table(file, documents / kListFile);
     data_ = std::move(games);
 }
 

@@ -323,6 +323,19 @@ TEST(Crosspromo, WhatTheListsLeaveOnTheDiskStaysWithinItsBoundAndDroppedGamesTak
     for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("promo_big")) << name;
 }
 
+// Longer than a list that the game reads back, as 2 MB of one text.
+TEST(Crosspromo, AListTooLongToBeReadBackIsNotKept) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    list["padding"] = std::string(std::size_t{2} << 20, 'x');
+    server.serve(kList, Reply{.body = list.dump()});
+    Game game(Session{}, server.options());
+    enter_restaurant(game);
+    for (const std::string& name : list_files(game.engine().folders().documents)) {
+        EXPECT_FALSE(name.starts_with("crosspromo_icon.json")) << name;
+    }
+}
+
 TEST(Crosspromo, RealPicturesOfTheLargestSizeAreStillDrawn) {
     for (const std::string& creative : {real_png(kServerPictureSide), real_jpeg(kServerPictureSide)}) {
         LoopbackServer server;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "services/services.h"
@@ -261,6 +263,24 @@ TEST(MoreGames, AGameThatLeavesTheListTakesItsIconsAlong) {
     EXPECT_FALSE(file_exists(documents / "farm.png"));
     for (const std::string kept : {"bakery", "zoo", "boats", "picnic"}) {
         EXPECT_TRUE(file_exists(documents / (kept + "-hd.png"))) << kept;
+    }
+}
+
+// Ten thousand games, whose list is longer than one that the game reads back.
+TEST(MoreGames, AListTooLongToBeReadBackIsNotKept) {
+    LoopbackServer server;
+    nlohmann::json games = nlohmann::json::array();
+    for (int n = 1; n <= 10'000; ++n) {
+        const std::string name = fmt::format("game{}", n);
+        games.push_back({{"app_id", name}, {"url_icon", server.host() + "/icons/" + name + ".png"}});
+    }
+    server.serve(kList, Reply{.body = nlohmann::json{{"version", 1}, {"games", games}}.dump()});
+    Game game(server.options());
+    open_grid(game);
+    game.wait(10s);
+    EXPECT_TRUE(game.sees("sample_bakery.png")) << "as when no list comes";
+    for (const std::string& name : list_files(documents(game))) {
+        EXPECT_FALSE(name.starts_with("crosspromo_v3.json")) << name;
     }
 }
 

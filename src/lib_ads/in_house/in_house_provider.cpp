@@ -227,8 +227,9 @@ void InHouseProvider::on_template(const HttpResponse& response, const std::strin
         return fail("Error: layout template failed", {},
                     answer ? loose_text(member(*answer, "info")).value_or("") : "");
     }
+    // One that could never be read back is not kept either.
     const std::string text = to_text(*layout_template);
-    if (!make_room_for(engine().folders(), cache() / id, text.size(), creative_files())) {
+    if (text.size() > kListBound || !make_room_for(engine().folders(), cache() / id, text.size(), creative_files())) {
         return fail("Error: no room for the layout template", address);
     }
     write_file(cache() / id, text);
