@@ -94,15 +94,18 @@ Settings settings_for(const Options& options) {
 EngineSetup engine_setup_for(const Options& options) {
     const Path data = std::filesystem::absolute(options.data.empty() ? user_data_folder() : options.data);
     const Folders folders{data / "documents", data / "temporary", resource_folder()};
-    if (!make_data_folder(folders.documents) || !make_data_folder(folders.temporary)) {
-        throw std::runtime_error("Cannot write in the data folder " + data.string());
-    }
+    const auto cannot_write = [&] { return std::runtime_error("Cannot write in the data folder " + data.string()); };
+    if (!make_folder(data)) throw cannot_write();
+    // Before anything in the folder is touched, so that a second game on it changes nothing.
+    FolderLock lock(data);
+    if (!make_data_folder(folders.documents) || !make_data_folder(folders.temporary)) throw cannot_write();
     return {.folders = folders,
             .system = options.system,
             .width = options.width,
             .height = options.height,
             .seed = options.seed,
-            .date = options.date};
+            .date = options.date,
+            .lock = std::move(lock)};
 }
 
 }  // namespace nuffo

@@ -32,7 +32,7 @@ enum class Program { game, playtest };
 std::optional<Options> parse_options(Program program, int argc, const char* const* argv);
 Path user_data_folder();
 Settings settings_for(const Options& options);
-// Makes the data folders where they are missing.
+// Makes the data folders where they are missing, and holds them for this game: throws when another game plays there.
 EngineSetup engine_setup_for(const Options& options);
 
 }  // namespace nuffo

@@ -22,6 +22,8 @@ struct EngineSetup {
     // Without a window nothing is heard, no browser opens, pictures are drawn only on demand, and the
     // journal is kept.
     Window* window = nullptr;
+    // Keeps other games off the data folder for as long as this one plays.
+    FolderLock lock{};
 };
 
 }  // namespace nuffo

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
+#include <tuple>
 
 #include "platform/error_stream.h"
 
@@ -22,6 +25,9 @@ namespace fs = std::filesystem;
 // How many files moved aside from one name are kept. Older ones are removed, so that a file that is damaged at
 // every start cannot fill the disk.
 constexpr int kKeptAside = 3;
+
+// The file in a data folder that a game holds a lock on while it plays there.
+constexpr auto kLockFile = "game.lock";
 
 // 1 for "NAME.damaged" and n for "NAME.damaged-n"; nothing for other names.
 std::optional<int> aside_number(std::string_view name, std::string_view damaged) {
@@ -66,6 +72,17 @@ bool write_to_disk(const Path& file, std::string_view content) {
     if (descriptor < 0) return false;
     const bool flushed = write_all(descriptor, content) && ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && flushed;
+}
+
+// A regular file, opened and never truncated, so that a game that is refused changes nothing. Neither a link nor a
+// pipe at the name is opened.
+int open_lock_file(const Path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat status {};
+    if (descriptor < 0 || (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
+    ::close(descriptor);
+    errno = EINVAL;
+    return -1;
 }
 
 bool is_plain_character(char c) {
@@ -183,6 +200,76 @@ std::vector<std::string> list_files(const Path& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+bool make_room(std::span<const KeptPlace> places, const Path& target, std::uintmax_t incoming,
+               const std::set<Path>& wanted, std::uintmax_t bound) {
+    struct Kept {
+        bool is_wanted;
+        fs::file_time_type written;
+        Path file;
+        std::uintmax_t size;
+    };
+    std::vector<Kept> kept;
+    std::uintmax_t total = incoming;
+    std::uintmax_t wanted_total = incoming;
+    std::error_code error;
+    for (const KeptPlace& place : places) {
+        for (const auto& entry : fs::directory_iterator(place.folder, error)) {
+            const Path& file = entry.path();
+            if (!entry.is_regular_file(error) || entry.is_symlink(error) || file == target ||
+                !file.filename().string().ends_with(place.ending)) {
+                continue;
+            }
+            const std::uintmax_t size = entry.file_size(error);
+            if (error) continue;
+            kept.push_back({wanted.contains(file), entry.last_write_time(error), file, size});
+            total += size;
+            if (kept.back().is_wanted) wanted_total += size;
+        }
+    }
+    if (total <= bound) return true;
+    if (wanted_total > bound) return false;
+    std::ranges::sort(kept, {}, [](const Kept& each) { return std::tie(each.is_wanted, each.written); });
+    for (const Kept& each : kept) {
+        if (total <= bound || each.is_wanted) break;
+        if (remove_file(each.file)) total -= each.size;
+    }
+    return total <= bound;
+}
+
+FolderLock::FolderLock(const Path& folder) {
+    const Path file = folder / kLockFile;
+    descriptor_ = open_lock_file(file);
+    std::error_code ignored;
+    // Anything else at the name, such as a folder or a link, is moved aside as a damaged save is. No game holds a lock
+    // on such a thing, as a game's lock file is a regular file.
+    if (descriptor_ < 0 && fs::exists(fs::symlink_status(file, ignored)) && move_aside(file)) {
+        descriptor_ = open_lock_file(file);
+    }
+    if (descriptor_ < 0) {
+        throw std::runtime_error(
+            fmt::format("Cannot hold the data folder {}: {}", folder.string(), std::strerror(errno)));
+    }
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    ::close(std::exchange(descriptor_, -1));
+    if (error == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format("Another game is playing on the data folder {}", folder.string()));
+    }
+    throw std::runtime_error(fmt::format("Cannot hold the data folder {}: {}", folder.string(), std::strerror(error)));
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 bool is_plain_file_name(std::string_view name) {

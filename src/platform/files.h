@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace nuffo {
@@ -49,6 +53,38 @@ bool remove_file(const Path& file);
 
 // The names of the folder's regular files, sorted; empty when there is no such folder.
 std::vector<std::string> list_files(const Path& folder);
+
+// What the game keeps from servers, its pictures and layouts, takes at most this much of the disk together.
+inline constexpr std::uintmax_t kKeptBound = 32 << 20;
+
+// A folder that holds files which servers sent: those whose names end in `ending`, or all of them when it is empty.
+struct KeptPlace {
+    Path folder;
+    std::string_view ending;
+};
+
+// Makes room for `incoming` bytes at `target` among the files of `places`, so that with them they hold at most
+// `bound`: those that `wanted` does not name go first, the least recently written first. What stands at `target` is
+// replaced, and counts for nothing. False, having removed nothing, when the wanted files and `incoming` would not fit
+// together.
+bool make_room(std::span<const KeptPlace> places, const Path& target, std::uintmax_t incoming,
+               const std::set<Path>& wanted, std::uintmax_t bound = kKeptBound);
+
+// Holds a data folder for one game at a time, through a kernel lock on a file in it that stays open while the hold
+// lives. The kernel drops the lock with the process, so a game that was killed stops nothing.
+class FolderLock {
+public:
+    FolderLock() = default;
+    // Throws, with a message of one line for the player, when another game holds the folder or it cannot be held.
+    // Then nothing in the folder is written, made or moved; otherwise only the lock file is made, where it is missing.
+    explicit FolderLock(const Path& folder);
+    FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
+};
 
 // Whether a name that a server chose is safe to use inside a folder: letters, digits and "._-", no leading dot.
 bool is_plain_file_name(std::string_view name);

@@ -70,8 +70,12 @@ public:
     }
 
     void deliver() {
-        if (is_wanted_download() && !write_file(request_.download_to, std::exchange(response_->body, {}))) {
-            response_ = network_error("could not store the download");
+        if (is_wanted_download()) {
+            if (request_.make_room && !request_.make_room(response_->body.size())) {
+                response_ = network_error("no room to keep the download");
+            } else if (!write_file(request_.download_to, std::exchange(response_->body, {}))) {
+                response_ = network_error("could not store the download");
+            }
         }
         if (callback_) callback_(*response_);
     }

@@ -19,6 +19,9 @@ struct HttpRequest {
     std::string download_type{};
     // When set, an answer larger than this, or than the client's bound, ends in a network error.
     std::size_t max_bytes = 0;
+    // When set, asked before a download is stored to make room for its bytes on the disk; a download that it finds no
+    // room for is not stored, and ends as an error.
+    std::function<bool(std::uintmax_t bytes)> make_room{};
 };
 
 struct HttpResponse {

@@ -84,6 +84,9 @@ std::optional<Json> load_table(const Path& file, std::size_t bound) {
     return text ? parse_json(*text) : std::nullopt;
 }
 
-bool save_table(const Json& table, const Path& file) { return write_file(file, to_text(table)); }
+bool save_table(const Json& table, const Path& file, std::size_t bound) {
+    const std::string text = to_text(table);
+    return text.size() <= bound && write_file(file, text);
+}
 
 }  // namespace nuffo

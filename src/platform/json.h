@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ std::optional<std::string> loose_text(const Json& value);
 // Nothing when the file is missing or does not decode. One over its bound is moved aside, as `read_file` does.
 std::optional<Json> load_table(const Path& file, std::size_t bound);
 
-// Replaces the file as `write_file` does.
-bool save_table(const Json& table, const Path& file);
+// Replaces the file as `write_file` does. A table whose text is over `bound`, which could never be read back, leaves
+// the file as it was, and gives false.
+bool save_table(const Json& table, const Path& file, std::size_t bound = SIZE_MAX);
 
 }  // namespace nuffo

@@ -5,6 +5,7 @@
 #include "engine/display/texture.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
+#include "foundation/kept_files.h"
 #include "foundation/ui_effects.h"
 #include "platform/address.h"
 #include "services/crosspromo_carousel.h"
@@ -152,8 +153,20 @@ void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answe
         if (same_as_shown(*answer)) return log("Refresh successful - got same data");
         log("Refresh successful - got different data");
     }
-    // What could not be kept is not shown: the list on the disk stays the one in use.
-    download_images(save_table(*answer, engine().folders().documents / kListFile) ? answer : load_list_file());
+    const auto earlier = load_list_file();
+    if (!save_table(*answer, engine().folders().documents / kListFile, kListBound)) {
+        log("Download_creatives_data_callback - the list was not kept");
+        // What could not be kept is not shown: the list on the disk stays the one in use.
+        return download_images(earlier);
+    }
+    // The pictures of games that have left the list go with them.
+    if (earlier) {
+        const auto kept = picture_files(*answer);
+        for (const Path& picture : picture_files(*earlier)) {
+            if (!kept.contains(picture)) remove_file(picture);
+        }
+    }
+    download_images(answer);
 }
 
 bool Crosspromo::same_as_shown(const Json& answer) const {
@@ -182,29 +195,34 @@ void Crosspromo::download_images(const std::optional<Json>& list) {
             if (has_picture(documents / picture->file)) continue;
             log(fmt::format("Download {} ({}): {}", picture == &entry.icon ? "icon" : "creative", entry.app_sku,
                             picture->file));
-            after("download_images_delay", kImageDelay, [this, address = picture->address, file = picture->file] {
-                const Path target = engine().folders().documents / file;
-                engine().network().request(
-                    *this, {.address = address, .download_to = target, .download_type = "image/png"},
-                    [this, address, target](const HttpResponse& response) {
-                        if (response.is_error || response.status != 200) {
-                            return log("Download_image_listener - network error - download failed");
-                        }
-                        // A damaged or oversized picture is not kept, so that the icon never shows what cannot be
-                        // drawn.
-                        engine().textures().check_later(
-                            *this, target.string(), [this, address, target](const std::string& fault) {
-                                if (!fault.empty()) {
-                                    remove_file(target);
-                                    return log(fmt::format(
-                                        "Download_image_listener - unusable picture ({}) - download failed: {}", fault,
-                                        address));
-                                }
-                                log("Download_image_listener - download successful: " + address);
-                                download_images(load_list_file());
-                            });
-                    });
-            });
+            after("download_images_delay", kImageDelay,
+                  [this, address = picture->address, file = picture->file, wanted = picture_files(*list)] {
+                      const Path target = engine().folders().documents / file;
+                      engine().network().request(
+                          *this,
+                          {.address = address,
+                           .download_to = target,
+                           .download_type = "image/png",
+                           .make_room = room_for(engine().folders(), target, wanted)},
+                          [this, address, target](const HttpResponse& response) {
+                              if (response.is_error || response.status != 200) {
+                                  return log("Download_image_listener - network error - download failed");
+                              }
+                              // A damaged or oversized picture is not kept, so that the icon never shows what cannot be
+                              // drawn.
+                              engine().textures().check_later(
+                                  *this, target.string(), [this, address, target](const std::string& fault) {
+                                      if (!fault.empty()) {
+                                          remove_file(target);
+                                          return log(fmt::format(
+                                              "Download_image_listener - unusable picture ({}) - download failed: {}",
+                                              fault, address));
+                                      }
+                                      log("Download_image_listener - download successful: " + address);
+                                      download_images(load_list_file());
+                                  });
+                          });
+                  });
             return;
         }
     }
@@ -239,6 +257,14 @@ std::vector<PromoEntry> Crosspromo::read_list(const Json& list) const {
                            .creative = *creative});
     }
     return entries;
+}
+
+std::set<Path> Crosspromo::picture_files(const Json& list) const {
+    const Path documents = engine().folders().documents;
+    std::set<Path> files;
+    for (const PromoEntry& entry : read_list(list))
+        files.insert({documents / entry.icon.file, documents / entry.creative.file});
+    return files;
 }
 
 std::optional<Json> Crosspromo::load_list_file() const {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "foundation/game_object.h"
@@ -65,6 +66,8 @@ private:
     bool check_images_downloaded(const std::optional<Json>& list) const;
     bool same_as_shown(const Json& answer) const;
     std::vector<PromoEntry> read_list(const Json& list) const;
+    // The files that the list's pictures are kept in.
+    std::set<Path> picture_files(const Json& list) const;
     std::optional<Json> load_list_file() const;
     void log(std::string_view message) const;
 

@@ -7,6 +7,7 @@
 #include "engine/display/texture.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
+#include "foundation/kept_files.h"
 #include "platform/address.h"
 #include "services/games_grid.h"
 #include "services/tap_button.h"
@@ -49,6 +50,13 @@ std::optional<ListedGame> read_entry(const Json& entry, const std::string& schem
         return std::nullopt;
     }
     return game;
+}
+
+// The files that the games' icons are kept in.
+std::set<Path> icon_files(const Path& documents, const std::vector<ListedGame>& games) {
+    std::set<Path> files;
+    for (const ListedGame& game : games) files.insert({documents / game.icon_name, documents / game.download_name});
+    return files;
 }
 
 Json write_entry(const ListedGame& game) {
@@ -187,7 +195,16 @@ void MoreGames::store_list(std::vector<ListedGame> games) {
         file[key] = write_entry(games[i]);
     }
     file["from_web"] = true;
-    save_table(file, engine().folders().documents / kListFile);
+    const Path documents = engine().folders().documents;
+    const auto earlier = load_list();
+    if (!save_table(file, documents / kListFile, kListBound)) return log("the list was not kept");
+    // The icons of games that have left the list go with them.
+    if (earlier) {
+        const auto kept = icon_files(documents, games);
+        for (const Path& icon : icon_files(documents, *earlier)) {
+            if (!kept.contains(icon)) remove_file(icon);
+        }
+    }
     data_ = std::move(games);
 }
 
@@ -199,7 +216,11 @@ void MoreGames::download_icons() {
         if (measure_server_picture(target.string())) continue;
         log(fmt::format("download image ({}): {}", game.app_id, game.download_name));
         download_ = engine().network().request(
-            *this, {.address = game.download_address, .download_to = target, .download_type = "image/png"},
+            *this,
+            {.address = game.download_address,
+             .download_to = target,
+             .download_type = "image/png",
+             .make_room = room_for(engine().folders(), target, icon_files(documents, *data_))},
             [this, address = game.download_address, target](const HttpResponse& response) {
                 // Only a picture that came whole, and that the grid can draw, counts; anything else ends the walk, or
                 // it would ask again and again.

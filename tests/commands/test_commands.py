@@ -3,6 +3,7 @@
 import contextlib
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -64,6 +65,50 @@ class Options(InScratchFolder):
 
     def test_help(self):
         self.assertIn("--fullscreen", subprocess.check_output([GAME, "--help"], text=True))
+
+
+class DataFolder(InScratchFolder):
+    """One game at a time plays on a data folder."""
+
+    def start_playtest(self, data):
+        game = self.enterContext(subprocess.Popen([BUILD / "playtest", "--data", data], stdin=subprocess.PIPE,
+                                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                                  env=NO_DISPLAY))
+        game.stdin.write("wait 100\n")
+        game.stdin.flush()
+        self.assertEqual(json.loads(game.stdout.readline()), {"time": 100}, "the first game is playing")
+        return game
+
+    def snapshot(self, folder):
+        return {path: (path.is_dir(), path.stat().st_mtime_ns, None if path.is_dir() else path.read_bytes())
+                for path in sorted(folder.rglob("*"))}
+
+    def test_a_second_game_on_a_folder_in_use_says_so_and_changes_nothing(self):
+        data = self.folder / "data"
+        first = self.start_playtest(data)
+        # What a starting game would mend: a damaged save, and a file where a folder should be.
+        (data / "documents/session.dat").write_text("not a save")
+        shutil.rmtree(data / "temporary")
+        (data / "temporary").write_text("in the way")
+        before = self.snapshot(data)
+        for program in (BUILD / "playtest", GAME):
+            with self.subTest(program.name):
+                done = subprocess.run([program, "--data", data], input="wait 100\n", capture_output=True, text=True,
+                                      timeout=30, env=NO_DISPLAY)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertEqual(done.stdout, "")
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn("Another game", done.stderr)
+                self.assertIn(str(data), done.stderr)
+                self.assertEqual(self.snapshot(data), before)
+
+        first.kill()
+        first.wait(30)
+        after = subprocess.run([BUILD / "playtest", "--data", data], input="wait 100\n", capture_output=True,
+                               text=True, timeout=60, env=NO_DISPLAY)
+        self.assertEqual(after.returncode, 0, after.stderr)
+        self.assertEqual(json.loads(after.stdout), {"time": 100}, "a game after a killed one plays")
+        self.assertTrue((data / "temporary").is_dir(), "and mends the folder as any game does")
 
 
 class RealWindow(InScratchFolder):

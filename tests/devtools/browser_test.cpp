@@ -199,12 +199,16 @@ TEST_F(Browser, AWholeKitchenCanBeOpenedRowByRowEvenAsItEnds) {
     EXPECT_GT(open_all(), 10);
 }
 
-TEST_F(Browser, TheSliderPictureIsWrittenOnceForDevelopers) {
-    const Path file = game.engine().folders().documents / "slider_sheet.png";
-    ASSERT_TRUE(file_exists(file));
+TEST(SliderPicture, IsWrittenOnceForDevelopers) {
+    const ScratchFolder data;
+    const Options options{.data = data.path(), .settings = {"debug=true", "object_browser=true"}};
+    const Path file = data.path() / "documents/slider_sheet.png";
+    {
+        BlankGame first(options);
+        ASSERT_TRUE(file_exists(file));
+    }
     write_file(file, "mine");
-    BlankGame again(
-        {.data = game.engine().folders().documents.parent_path(), .settings = {"debug=true", "object_browser=true"}});
+    BlankGame again(options);
     EXPECT_EQ(read_file(file, kResourceBound), "mine");
 }
 

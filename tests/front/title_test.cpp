@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/audio/audio.h"
 #include "engine/scenes/scenes.h"
@@ -111,7 +112,9 @@ protected:
 
     ScratchFolder data_;
     Options options_{.data = data_.path(), .settings = {"show_age_gate=true"}};
-    Game game_{options_};
+    // Ended by a test that starts the next game on the folder.
+    std::optional<Game> played_{std::in_place, options_};
+    Game& game_ = *played_;
 };
 
 TEST_F(AgeQuestion, NothingGoesOnUntilAYearIsChosen) {
@@ -170,7 +173,7 @@ TEST_P(AgeAnswer, IsStoredOnceAndThenStartsTheServices) {
     ASSERT_THAT(game_.names("analytics"), ElementsAre("shopping_boat"));
     EXPECT_EQ(nlohmann::json::parse(game_.entries("analytics")[0].data)["owned"], is_child ? "1" : "0");
 
-    game_.quit();
+    played_.reset();
     Game again(options_);
     again.start();
     EXPECT_FALSE(again.sees("WHEN WERE YOU BORN?"));

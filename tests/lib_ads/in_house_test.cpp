@@ -253,6 +253,31 @@ TEST(InHouseServer, AnAdvertThatCouldNotBeClosedIsNeverShown) {
     }
 }
 
+// Pictures of earlier adverts have filled what the game keeps from servers; the next advert, whose poster is a
+// picture of 4 MiB, still shows, and the oldest of them make room for it.
+TEST(InHouseServer, AnAdvertMakesRoomForItsPicturesInTheCacheFromTheOldestOnes) {
+    MediatedGame played(json::array({ad_hook("vemora", "", 1)}));
+    const Path documents = played.game.engine().folders().documents;
+    const Path cache = documents / "xpcache";
+    ASSERT_TRUE(make_folder(cache));
+    const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int n = 1; n <= 8; ++n) {
+        const Path earlier = cache / fmt::format("earlier_{}.png", n);
+        write_file(earlier, std::string(std::size_t{4} << 20, 'x'));
+        std::filesystem::last_write_time(earlier, written + std::chrono::seconds(n));
+    }
+    const Reply poster{.body = noisy_png(1200), .content_type = "image/png"};
+    for (const char* form : {"", "-hd"}) played.server.serve(fmt::format("/xp/picnic_poster{}.png", form), poster);
+
+    ASSERT_EQ(played.ready_interstitial(), "vemora:");
+    ASSERT_TRUE(played.library().show_interstitial("minigame_finished", true));
+    played.game.wait(1s);
+    EXPECT_TRUE(played.game.sees("xpcache/picnic_poster.png"));
+    EXPECT_LE(bytes_of_pictures(cache) + bytes_of_pictures(documents), kKeptBound);
+    EXPECT_FALSE(file_exists(cache / "earlier_1.png")) << "the oldest went first";
+    EXPECT_TRUE(file_exists(cache / "earlier_8.png")) << "and only as many as there had to";
+}
+
 // What the server may say, and what must come of it: nothing outside the cache, and no half picture in it.
 TEST(InHouseServer, HostileAnswersLeaveTheSaveAndTheCacheWhole) {
     struct Case {

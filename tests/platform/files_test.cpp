@@ -212,6 +212,45 @@ TEST(Files, AServerMayChooseOnlyPlainNames) {
     }
 }
 
+// Four kept files of 10 bytes, written in the order a, b, x, c; the game wants only a. Its own file, notes.json, and
+// a picture kept elsewhere do not count.
+TEST(Files, RoomIsMadeFromUnwantedFilesOldestFirstAndNeverFromWantedOnes) {
+    struct Case {
+        std::uintmax_t incoming;
+        const char* target;
+        bool fits;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {10, "new.png", true, {"a.png", "b.png", "c.png", "notes.json", "cache/x"}},
+        {15, "new.png", true, {"a.png", "c.png", "notes.json", "cache/x"}},
+        {25, "new.png", true, {"a.png", "c.png", "notes.json"}},
+        {45, "new.png", false, {"a.png", "b.png", "c.png", "notes.json", "cache/x"}},
+        {20, "c.png", true, {"a.png", "b.png", "c.png", "notes.json", "cache/x"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.incoming);
+        const ScratchFolder folder;
+        const Path& root = folder.path();
+        ASSERT_TRUE(make_folder(root / "cache") && make_folder(root / "elsewhere"));
+        const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        int age = 0;
+        for (const char* name : {"a.png", "b.png", "cache/x", "c.png", "elsewhere/d.png"}) {
+            ASSERT_TRUE(write_file(root / name, std::string(10, 'x')));
+            std::filesystem::last_write_time(root / name, written + std::chrono::seconds(++age));
+        }
+        write_file(root / "notes.json", std::string(50, 'x'));
+
+        const KeptPlace places[] = {{root, ".png"}, {root / "cache", ""}};
+        EXPECT_EQ(make_room(places, root / each.target, each.incoming, {root / "a.png"}, 50), each.fits);
+        std::vector<std::string> left;
+        for (const std::string& name : list_files(root)) left.push_back(name);
+        for (const std::string& name : list_files(root / "cache")) left.push_back("cache/" + name);
+        EXPECT_EQ(left, each.left);
+        EXPECT_TRUE(file_exists(root / "elsewhere/d.png"));
+    }
+}
+
 TEST(Addresses, AQueryValueCannotAddKeysOfItsOwn) {
     EXPECT_EQ(with_query("https://h/p.php", {{"v", "1.42"}, {"a", "x&as=1 #?"}, {"b", "é"}}),
               "https://h/p.php?v=1.42&a=x%26as%3D1%20%23%3F&b=%C3%A9");

@@ -283,6 +283,59 @@ TEST(Crosspromo, PicturesThatHideTheirSizeOrFormatAreRefusedByTheirRealHeaderBef
     }
 }
 
+// Eight promotions whose icons and pictures are each 4 MiB of a picture that can be drawn, more together than the
+// game keeps; and a day later the sample list, which has dropped them all, and whose pictures are small.
+TEST(Crosspromo, WhatTheListsLeaveOnTheDiskStaysWithinItsBoundAndDroppedGamesTakeTheirPicturesAlong) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    const Reply big{.body = noisy_png(1200), .content_type = "image/png"};
+    const auto sample = nlohmann::json::parse(server.sample(kList).body);
+    auto list = sample;
+    list["assets_data"] = nlohmann::json::array();
+    for (int n = 1; n <= 8; ++n) {
+        std::string entry = sample["assets_data"][0].dump();
+        for (auto at = entry.find("farm"); at != std::string::npos; at = entry.find("farm", at)) {
+            entry.replace(at, 4, "big" + std::to_string(n));
+        }
+        list["assets_data"].push_back(nlohmann::json::parse(entry));
+        for (const char* picture : {"icon", "creative"}) {
+            for (const char* form : {"", "-hd"})
+                server.serve(fmt::format("/xp/promo_big{}_{}{}.png", n, picture, form), big);
+        }
+    }
+    server.serve(kList, Reply{.body = list.dump()});
+    std::uintmax_t most = 0;
+    {
+        Game game(Session{}, server.options({.data = data.path()}));
+        game.after_tick = [&] { most = std::max(most, bytes_of_pictures(documents)); };
+        enter_restaurant(game);
+        game.wait(10s);
+    }
+    EXPECT_LE(most, kKeptBound) << "at every tick";
+    EXPECT_GE(server.requests("/xp/promo_big").size(), 7) << "as many as there is room for";
+
+    server.serve(kList, server.sample(kList));
+    Game game(Session{}, server.options({.data = data.path(), .date = Options{}.date + 2 * 86'400}));
+    enter_restaurant(game);
+    game.wait(5s);
+    EXPECT_TRUE(file_exists(documents / "promo_farm_creative-hd.png")) << "the new list's pictures have come";
+    for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("promo_big")) << name;
+}
+
+// Longer than a list that the game reads back, as 2 MB of one text.
+TEST(Crosspromo, AListTooLongToBeReadBackIsNotKept) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    list["padding"] = std::string(std::size_t{2} << 20, 'x');
+    server.serve(kList, Reply{.body = list.dump()});
+    Game game(Session{}, server.options());
+    enter_restaurant(game);
+    for (const std::string& name : list_files(game.engine().folders().documents)) {
+        EXPECT_FALSE(name.starts_with("crosspromo_icon.json")) << name;
+    }
+}
+
 TEST(Crosspromo, RealPicturesOfTheLargestSizeAreStillDrawn) {
     for (const std::string& creative : {real_png(kServerPictureSide), real_jpeg(kServerPictureSide)}) {
         LoopbackServer server;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "services/services.h"
@@ -189,6 +191,96 @@ TEST(MoreGames, TheSmallerButtonsWearTheirOwnArtAndBadgeInTheCornerAndOpenTheGri
         game.tap(art[0].bounds.centre());
         game.wait(2s);
         EXPECT_TRUE(game.sees("farm.png")) << "the grid is open";
+    }
+}
+
+// Serves a list of games PREFIX1 to PREFIXn, each with its own icon.
+void serve_games(LoopbackServer& server, const std::string& prefix, int count, int version, const Reply& icon) {
+    nlohmann::json games = nlohmann::json::array();
+    for (int n = 1; n <= count; ++n) {
+        const std::string name = prefix + std::to_string(n);
+        games.push_back({{"app_id", name}, {"url_icon", server.host() + "/icons/" + name + ".png"}});
+        server.serve("/new_icons/" + name + ".png", icon);
+    }
+    server.serve(kList, Reply{.body = nlohmann::json{{"version", version}, {"games", games}}.dump()});
+}
+
+// Two lists of twelve games, each icon of 4 MiB a picture that the grid can draw: together the icons of one list are
+// more than the game keeps, and those of the first list go when the second comes.
+TEST(MoreGames, WhatTheGamesListsLeaveOnTheDiskStaysWithinItsBound) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    const Reply icon{.body = noisy_png(1200), .content_type = "image/png"};
+    ASSERT_GT(icon.body.size(), std::size_t{4} << 20);
+    std::uintmax_t most = 0;
+    const auto watch = [&](Game& game) {
+        game.after_tick = [&] { most = std::max(most, bytes_of_pictures(documents)); };
+    };
+
+    serve_games(server, "first", 12, 1, icon);
+    {
+        Game game(server.options({.data = data.path()}));
+        watch(game);
+        open_grid(game);
+        game.wait(15s);
+    }
+    EXPECT_LE(most, kKeptBound) << "at every tick";
+    EXPECT_GE(server.requests("/new_icons/first").size(), 7) << "as many as there is room for";
+    EXPECT_TRUE(file_exists(documents / "first1.png"));
+
+    serve_games(server, "second", 12, 2, icon);
+    Game game(server.options({.data = data.path(), .date = Options{}.date + 86'400}));
+    watch(game);
+    open_grid(game);
+    game.wait(15s);
+    EXPECT_LE(most, kKeptBound) << "at every tick";
+    EXPECT_TRUE(file_exists(documents / "second1.png"));
+    for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("first")) << name;
+}
+
+// The sample list, and then one that has dropped the farm.
+TEST(MoreGames, AGameThatLeavesTheListTakesItsIconsAlong) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    {
+        Game game(server.options({.data = data.path()}));
+        open_grid(game);
+    }
+    ASSERT_TRUE(file_exists(documents / "farm-hd.png"));
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    auto& games = list["games"];
+    games.erase(std::ranges::find_if(games, [](const nlohmann::json& game) { return game["app_id"] == "farm"; }));
+    ASSERT_EQ(games.size(), 4);
+    server.serve(kList, Reply{.body = list.dump()});
+
+    Game game(server.options({.data = data.path(), .date = Options{}.date + 86'400}));
+    open_grid(game);
+    EXPECT_TRUE(game.sees("zoo.png"));
+    EXPECT_FALSE(game.sees("farm.png"));
+    EXPECT_FALSE(file_exists(documents / "farm-hd.png"));
+    EXPECT_FALSE(file_exists(documents / "farm.png"));
+    for (const std::string kept : {"bakery", "zoo", "boats", "picnic"}) {
+        EXPECT_TRUE(file_exists(documents / (kept + "-hd.png"))) << kept;
+    }
+}
+
+// Ten thousand games, whose list is longer than one that the game reads back.
+TEST(MoreGames, AListTooLongToBeReadBackIsNotKept) {
+    LoopbackServer server;
+    nlohmann::json games = nlohmann::json::array();
+    for (int n = 1; n <= 10'000; ++n) {
+        const std::string name = fmt::format("game{}", n);
+        games.push_back({{"app_id", name}, {"url_icon", server.host() + "/icons/" + name + ".png"}});
+    }
+    server.serve(kList, Reply{.body = nlohmann::json{{"version", 1}, {"games", games}}.dump()});
+    Game game(server.options());
+    open_grid(game);
+    game.wait(10s);
+    EXPECT_TRUE(game.sees("sample_bakery.png")) << "as when no list comes";
+    for (const std::string& name : list_files(documents(game))) {
+        EXPECT_FALSE(name.starts_with("crosspromo_v3.json")) << name;
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <jpeglib.h>
 
+#include "engine/core/random.h"
+
 namespace nuffo {
 namespace {
 
@@ -262,6 +264,32 @@ std::string real_png(int side) {
     const Path file = folder.path() / "real.png";
     save_png(colourful(side), file);
     return read_file(file, kResourceBound).value_or("");
+}
+
+std::string noisy_png(int side) {
+    Bitmap bitmap = Bitmap::blank(side, side);
+    Random random(side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const std::uint64_t bits = random.next();
+            bitmap.at(x, y) = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                               static_cast<std::uint8_t>(bits >> 16), 255};
+        }
+    }
+    ScratchFolder folder;
+    const Path file = folder.path() / "noisy.png";
+    save_png(bitmap, file);
+    return read_file(file, kResourceBound).value_or("");
+}
+
+std::uintmax_t bytes_of_pictures(const Path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const std::string& name : list_files(folder)) {
+        std::error_code gone;
+        const std::uintmax_t size = std::filesystem::file_size(folder / name, gone);
+        if (name.ends_with(".png") && !gone) bytes += size;
+    }
+    return bytes;
 }
 
 std::string real_jpeg(int side) {

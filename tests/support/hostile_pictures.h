@@ -18,6 +18,10 @@ std::string svg_behind_jpeg_start();
 // Real pictures of `side` pixels a side, of many colours.
 std::string real_png(int side);
 std::string real_jpeg(int side);
+// A real opaque PNG of `side` pixels a side whose colours are noise, so that it packs to no less than 3 bytes a pixel.
+std::string noisy_png(int side);
+// The bytes of the pictures that lie in the folder itself, as the documents folder keeps those from servers.
+std::uintmax_t bytes_of_pictures(const Path& folder);
 
 // The other forms that encoders write.
 enum class PngForm { sixteen_bits, palette, interlaced };

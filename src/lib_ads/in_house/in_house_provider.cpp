@@ -7,6 +7,7 @@
 #include "engine/display/texture.h"
 #include "engine/network/network.h"
 #include "foundation/context.h"
+#include "foundation/kept_files.h"
 #include "lib_ads/ad_events.h"
 #include "lib_ads/adapters/test_panel.h"
 #include "lib_ads/in_house/creative_view.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr auto kTag = "LIB_ADS_VEMORA";
 constexpr auto kServerPath = "/vemora_xp.php";
 constexpr auto kReferrerFile = "lab_ref.json";
-constexpr auto kCacheFolder = "xpcache";
 constexpr auto kNilId = "00000000-0000-0000-0000-000000000000";
 constexpr auto kPictureType = "image/png";
 
@@ -76,7 +76,7 @@ std::string InHouseProvider::encipher(std::string_view text) const {
     return to_base64(encrypt_aes256_cbc(text, install_id_));
 }
 
-Path InHouseProvider::cache() const { return engine().folders().documents / kCacheFolder; }
+Path InHouseProvider::cache() const { return engine().folders().documents / kAdvertCacheFolder; }
 
 void InHouseProvider::check_picture(const std::string& picture, std::function<void(const std::string&)> done) {
     download_request_ = engine().textures().check_later(
@@ -231,7 +231,12 @@ void InHouseProvider::on_template(const HttpResponse& response, const std::optio
         return fail("Error: layout template failed", {},
                     answer ? loose_text(member(*answer, "info")).value_or("") : "");
     }
-    save_table(*layout_template, cache() / id);
+    // One that could never be read back is not kept either.
+    const std::string text = to_text(*layout_template);
+    if (text.size() > kListBound || !make_room_for(engine().folders(), cache() / id, text.size(), creative_files())) {
+        return fail("Error: no room for the layout template", address);
+    }
+    write_file(cache() / id, text);
     queue_pictures();
 }
 
@@ -251,6 +256,19 @@ void InHouseProvider::queue_pictures() {
     }
     download_queue_ = std::move(queue);
     download_next();
+}
+
+std::set<Path> InHouseProvider::creative_files() const {
+    std::set<Path> files;
+    if (const auto id = loose_text(member(*creative_data_, "template")); id && is_plain_file_name(*id)) {
+        files.insert(cache() / *id);
+    }
+    const Json& pictures = member(*creative_data_, "assets");
+    if (!pictures.is_object()) return files;
+    for (const auto& [name, value] : pictures.items()) {
+        if (const auto last = picture_name(value)) files.insert(cache() / with_suffix(*last, suffix_));
+    }
+    return files;
 }
 
 void InHouseProvider::download_next() {
@@ -282,7 +300,8 @@ void InHouseProvider::fetch_picture(const std::string& picture, const std::strin
     // picture, so a failed or cancelled download leaves nothing in the cache.
     const HttpRequest request{.address = context_.settings.network_mode + url,
                               .download_to = cache() / picture,
-                              .download_type = kPictureType};
+                              .download_type = kPictureType,
+                              .make_room = room_for(engine().folders(), cache() / picture, creative_files())};
     download_request_ = engine().network().request(
         *this, request, [this, url = request.address, picture](const HttpResponse& response) {
             if (response.is_error) return fail(response.body);

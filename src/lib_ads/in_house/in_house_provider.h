@@ -75,6 +75,8 @@ private:
     void on_template(const HttpResponse& response, const std::optional<Json>& answer, const std::string& address,
                      const std::string& id);
     void queue_pictures();
+    // The files of the cache that the creative shows: its layout template and its pictures.
+    std::set<Path> creative_files() const;
     void download_next();
     void show_creative();
     void on_view_closed(bool clicked);
