@@ -120,7 +120,6 @@ public:
     PictureOnDisk(const PictureOnDisk&) = delete;
     ~PictureOnDisk();
 
-    const std::string& path() const { return path_; }
     BitmapSize size() const { return size_; }
     bool is_held() const;
     // Closes the file, as a process may hold only so many open.

@@ -162,8 +162,8 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
     }
     // Any other file may have come from a server: it is measured before it is decoded, and the pixels of all of
     // them together are held to a bound, so that no picture can take the game's memory or stall a frame while it is
-    // decoded. Their files are never held, as what pads one may be far larger than its pixels. What the game saved
-    // itself is bounded by the size it is saved at.
+    // decoded. None of their files is kept in memory, as what pads one may be far larger than its pixels. What the
+    // game saved itself is bounded by the size it is saved at.
     const BitmapSize size = source->size;
     const std::size_t bytes = sizeof(Pixel) * size.width * size.height;
     const bool is_outside = !is_resource && !(saved && size.width <= saved->width && size.height <= saved->height);
