@@ -36,8 +36,10 @@ constexpr std::size_t kDecodingMemoryAPixel = 8;
 // A PNG's image data may go on a little past its last row, with the end of its compressed stream; more than this is
 // data that nothing draws, and that may inflate to gigabytes.
 constexpr std::size_t kImageDataPastRows = 1024;
-// A file is read a piece at a time only to measure it, which most often needs no more than the first piece.
-constexpr std::size_t kFileBuffer = 4096;
+// A file is read a piece at a time: to measure it, which most often needs no more than the first piece, and to decode
+// a picture from outside, whose extras pass through a piece at a time.
+constexpr std::size_t kMeasuringBuffer = 4096;
+constexpr std::size_t kDecodingBuffer = 64 << 10;
 constexpr png_uint_32 kImageData = 0x49444154;  // "IDAT"
 
 enum class Format { png, jpeg };
@@ -54,18 +56,30 @@ std::optional<Format> format_of(std::string_view start) {
 class PictureFile {
 public:
     explicit PictureFile(const std::string& file)
-        : descriptor_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+        : PictureFile(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    // Takes the descriptor over, and reads the file from its start.
+    explicit PictureFile(int descriptor) : descriptor_(descriptor) {
         struct stat status {};
         if (descriptor_ >= 0 && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
-                                 static_cast<std::uintmax_t>(status.st_size) > kMostPictureFileBytes)) {
+                                 static_cast<std::uintmax_t>(status.st_size) > kMostPictureFileBytes ||
+                                 ::lseek(descriptor_, 0, SEEK_SET) != 0)) {
             close();
         }
-        if (descriptor_ >= 0) left_ = static_cast<std::size_t>(status.st_size);
+        if (descriptor_ >= 0) {
+            left_ = static_cast<std::size_t>(status.st_size);
+            version_ = {.device = status.st_dev,
+                        .inode = status.st_ino,
+                        .bytes = status.st_size,
+                        .written = status.st_mtim.tv_sec * std::intmax_t{1'000'000'000} + status.st_mtim.tv_nsec};
+        }
     }
     PictureFile(const PictureFile&) = delete;
     ~PictureFile() { close(); }
 
     bool is_open() const { return descriptor_ >= 0; }
+    const FileVersion& version() const { return version_; }
+    // Hands the descriptor over, open.
+    int release() { return std::exchange(descriptor_, -1); }
 
     // Up to `count` bytes from where the last read ended.
     std::size_t read(char* into, std::size_t count) {
@@ -93,18 +107,19 @@ private:
 
     int descriptor_;
     std::size_t left_ = 0;
+    FileVersion version_{};
 };
 
 // Where the libraries find a picture's bytes: all in memory, or in a file read a piece at a time as they go.
 class Input {
 public:
     explicit Input(std::string_view bytes) : bytes_(bytes) {}
-    explicit Input(PictureFile& file) : file_(&file) {}
+    Input(PictureFile& file, std::size_t piece) : file_(&file), piece_(piece) {}
 
     // The next bytes there are, at most `most` of them, which stay to be read; none only at the end.
     std::string_view peek(std::size_t most) {
         if (file_ && at_ == bytes_.size()) {
-            buffer_.resize(kFileBuffer);
+            buffer_.resize(piece_);
             buffer_.resize(file_->read(buffer_.data(), buffer_.size()));
             bytes_ = buffer_;
             at_ = 0;
@@ -135,6 +150,7 @@ public:
 private:
     std::string_view bytes_;
     PictureFile* file_ = nullptr;
+    std::size_t piece_ = 0;
     std::string buffer_;
     std::size_t at_ = 0;
     std::size_t read_ = 0;
@@ -500,6 +516,13 @@ DecodedPicture read_picture(std::string_view bytes, const Limits& limits) {
     return read_picture(input, limits);
 }
 
+// A file is never held whole, but read as the library goes.
+DecodedPicture read_picture(PictureFile& file, const Limits& limits) {
+    if (!file.is_open()) return {.bitmap = {}, .fault = "not a regular file of a picture's size"};
+    Input input(file, limits.measure_only ? kMeasuringBuffer : kDecodingBuffer);
+    return read_picture(input, limits);
+}
+
 }  // namespace
 
 Bitmap Bitmap::blank(int width, int height) {
@@ -555,9 +578,7 @@ DecodedPicture measure_picture(std::string_view bytes) { return read_picture(byt
 
 DecodedPicture measure_picture_file(const std::string& file) {
     PictureFile opened(file);
-    if (!opened.is_open()) return {.bitmap = {}, .fault = "not a regular file of a picture's size"};
-    Input input(opened);
-    return read_picture(input, {.measure_only = true});
+    return read_picture(opened, {.measure_only = true});
 }
 
 Bitmap load_bitmap(const std::string& file) {
@@ -582,9 +603,43 @@ DecodedPicture decode_server_picture(std::string_view bytes, std::optional<Bitma
 }
 
 DecodedPicture load_server_picture(const std::string& file) {
-    const auto bytes = read_picture_file(file);
-    return bytes ? decode_server_picture(*bytes)
-                 : DecodedPicture{.bitmap = {}, .fault = "not a regular file of a picture's size"};
+    PictureFile opened(file);
+    return read_picture(opened, {.longest_side = kServerPictureSide});
+}
+
+std::shared_ptr<PictureOnDisk> PictureOnDisk::measure(const std::string& file) {
+    PictureFile opened(file);
+    const DecodedPicture header = read_picture(opened, {.measure_only = true});
+    if (!header.fault.empty()) return nullptr;
+    return std::shared_ptr<PictureOnDisk>(new PictureOnDisk(file, header.size, opened.version(), opened.release()));
+}
+
+PictureOnDisk::PictureOnDisk(std::string path, BitmapSize size, FileVersion version, int descriptor)
+    : path_(std::move(path)), size_(size), version_(version), descriptor_(descriptor) {}
+
+PictureOnDisk::~PictureOnDisk() { let_go(); }
+
+bool PictureOnDisk::is_held() const {
+    const std::lock_guard lock(held_);
+    return descriptor_ >= 0;
+}
+
+void PictureOnDisk::let_go() {
+    if (const int held = take(); held >= 0) ::close(held);
+}
+
+int PictureOnDisk::take() {
+    const std::lock_guard lock(held_);
+    return std::exchange(descriptor_, -1);
+}
+
+DecodedPicture PictureOnDisk::decode() {
+    const int held = take();
+    PictureFile opened = held >= 0 ? PictureFile(held) : PictureFile(path_);
+    if (opened.is_open() && opened.version() != version_) {
+        return {.bitmap = {}, .fault = "the file has changed since it was measured"};
+    }
+    return read_picture(opened, {.longest_side = kServerPictureSide, .expected = size_});
 }
 
 bool save_png(const Bitmap& bitmap, const std::string& file) {

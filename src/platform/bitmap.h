@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +96,46 @@ bool within_server_limits(BitmapSize size);
 std::optional<BitmapSize> measure_server_picture(const std::string& file);
 // As `decode_picture`, within the limits of a picture from a server. A download counts only when this gives pixels.
 DecodedPicture decode_server_picture(std::string_view bytes, std::optional<BitmapSize> expected = {});
+// The same for a file, read a piece at a time and never held whole, so that what pads it costs no memory.
 DecodedPicture load_server_picture(const std::string& file);
+
+// Which version of a file was opened: one that has been rewritten, replaced or removed since is another.
+struct FileVersion {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::intmax_t bytes = 0;
+    std::intmax_t written = 0;  // in nanoseconds since the epoch
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// A picture file from outside the game, measured and held open until it is first decoded, so that it decodes as it
+// was measured though it is replaced or removed in between. It holds none of its bytes, which may be far more than
+// its pixels need. Once decoded, or let go, it is opened again by its name to be read again, and any other version of
+// the file there is refused, as a picture that does not decode.
+class PictureOnDisk {
+public:
+    // Nothing for what `measure_picture_file` refuses.
+    static std::shared_ptr<PictureOnDisk> measure(const std::string& file);
+    PictureOnDisk(const PictureOnDisk&) = delete;
+    ~PictureOnDisk();
+
+    BitmapSize size() const { return size_; }
+    bool is_held() const;
+    // Closes the file, as a process may hold only so many open.
+    void let_go();
+    // As `load_server_picture`, of the version that was measured only, and of its size. From any thread.
+    DecodedPicture decode();
+
+private:
+    PictureOnDisk(std::string path, BitmapSize size, FileVersion version, int descriptor);
+    int take();
+
+    const std::string path_;
+    const BitmapSize size_;
+    const FileVersion version_;
+    mutable std::mutex held_;
+    int descriptor_;
+};
 
 }  // namespace nuffo

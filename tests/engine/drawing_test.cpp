@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <numeric>
 #include <thread>
@@ -177,6 +178,62 @@ TEST_F(Drawing, ARewrittenFileIsReadAfresh) {
     EXPECT_EQ(test_.pixel({50, 50}), kRedPixel);
     EXPECT_EQ(test_.pixel({150, 50}), kBluePixel);
     EXPECT_EQ(test_.shown().front().name, "dish.png");
+}
+
+// A picture from outside holds nothing of its file once it is drawn: what reads its pixels again reads the file again,
+// and gets none once that is no longer the file that was drawn, while the screen goes on showing what was.
+TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> change;
+        bool is_read_again;
+    } kChanges[] = {
+        {"left alone", [](const std::string&) {}, true},
+        {"rewritten at the same size", [](const std::string& file) { save_png(Bitmap::blank(40, 40), file); }, false},
+        {"removed", [](const std::string& file) { remove_file(file); }, false},
+    };
+    Textures& textures = test_.engine().textures();
+    for (const auto& [name, change, is_read_again] : kChanges) {
+        SCOPED_TRACE(name);
+        const std::string file = halves(fmt::format("{}.png", name), kRedPixel, kBluePixel);
+        const std::shared_ptr<Texture> texture = textures.load(file);
+        Picture& picture = stage_.add<Picture>(texture, Vec2{40, 40}, Vec2{100, 100});
+        EXPECT_EQ(test_.pixel({90, 100}), kRedPixel);
+
+        change(file);
+        std::optional<Bitmap> read;
+        textures.read_later(picture, *texture, [&](const Bitmap& pixels) { read = pixels; });
+        ASSERT_TRUE(test_.wait_until([&] { return read.has_value(); }));
+        if (is_read_again) {
+            ASSERT_EQ(read->width, 40);
+            EXPECT_EQ(read->at(10, 20), kRedPixel);
+            EXPECT_EQ(read->at(30, 20), kBluePixel);
+        } else {
+            EXPECT_TRUE(read->empty());
+        }
+        EXPECT_EQ(test_.pixel({90, 100}), kRedPixel);
+        EXPECT_EQ(test_.pixel({110, 100}), kBluePixel);
+        picture.destroy();
+    }
+}
+
+// Each picture from outside is held open until it is first drawn, so that it shows the file that it was made from,
+// but only so many at once, as a process may open only so many files: the others are read from their names when they
+// are drawn, and all of them are drawn.
+TEST_F(Drawing, OnlyAFewPicturesFromOutsideAreHeldOpenUntilTheyAreDrawn) {
+    const auto open_files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto colour = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 2), 255, 100, 255}; };
+    const auto place = [](int i) { return Vec2{20.0 + i % 10 * 45, 20.0 + i / 10 * 30}; };
+    const auto before = open_files();
+    for (int i = 0; i < 100; ++i) {
+        stage_.add_picture(halves(fmt::format("icon{}.png", i), colour(i), colour(i)), {20, 20}, place(i));
+    }
+    EXPECT_LE(open_files() - before, 64) << "the most that are held open";
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(test_.pixel(place(i)), colour(i)) << i;
+    EXPECT_LT(open_files() - before, 8) << "none is held open once drawn";
 }
 
 TEST_F(Drawing, FillsRepeatMirrorAndTakeEffects) {

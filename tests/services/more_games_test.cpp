@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <nlohmann/json.hpp>
 
@@ -127,6 +128,68 @@ TEST(MoreGames, IconsTooLargeToDrawAreRefusedBeforeTheyAreDecoded) {
         watch.print_figures();
         EXPECT_LT(watch.most_texture_bytes(), std::size_t{100} << 20) << "in textures at any tick";
     }
+}
+
+// What the heap holds in use, large blocks mapped on their own included.
+std::size_t heap_in_use() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// An icon may come padded far beyond its pixels, as by a text chunk that the program that wrote it left in. Once the
+// grid shows it, it holds no more than a plain icon does, and looks the same. The list and its icons were fetched on
+// an earlier day, and are still fresh.
+TEST(MoreGames, IconsPaddedFarBeyondTheirPixelsTakeNoMoreMemoryThanPlainOnes) {
+    constexpr int kGames = 12;
+    constexpr std::size_t kPadded = 15 << 19;  // 7.5 MiB
+    const auto icon_name = [](int i) { return fmt::format("game{:02}.png", i); };
+    struct Run {
+        std::ptrdiff_t held = 0;
+        std::vector<Pixel> first_row;
+    };
+    std::vector<Run> runs;
+    for (const std::string& icon : {real_png(64), png_padded_by_text(64, kPadded)}) {
+        LoopbackServer server;
+        Game game(server.options());
+        nlohmann::json list = {{"from_web", true}};
+        for (int i = 0; i < kGames; ++i) {
+            const std::string name = fmt::format("game{:02}", i);
+            list[std::to_string(i + 1)] = {{"app_id", name},
+                                           {"url_icon", fmt::format("{}/icons/{}.png", server.host(), name)},
+                                           {"url_icon_hd", fmt::format("{}/icons/{}-hd.png", server.host(), name)},
+                                           {"url_store", "store.example/apps/" + name}};
+            for (const char* form : {"", "-hd"}) {
+                ASSERT_TRUE(write_file(documents(game) / fmt::format("{}{}.png", name, form), icon));
+            }
+        }
+        ASSERT_TRUE(write_file(documents(game) / "crosspromo_v3.json", list.dump()));
+        const nlohmann::json version = {{"version", 3}, {"last_update", game.engine().unix_time()}};
+        ASSERT_TRUE(write_file(documents(game) / "crosspromo_v3_version_local.json", version.dump()));
+        game.start();
+        game.wait(1s);
+        game.screenshot();
+        const std::size_t before = heap_in_use();
+        game.tap(kButton);
+        game.wait(2s);
+        game.screenshot();
+        Run& run = runs.emplace_back();
+        run.held = static_cast<std::ptrdiff_t>(heap_in_use()) - static_cast<std::ptrdiff_t>(before);
+        ASSERT_TRUE(game.sees(icon_name(kGames - 1)));
+        for (int i = 0; i < 6; ++i) {
+            const Rect bounds = game.find(icon_name(i))->bounds;
+            for (const Vec2 share : {Vec2{0.5, 0.5}, Vec2{0.25, 0.75}, Vec2{0.75, 0.25}}) {
+                run.first_row.push_back(
+                    game.pixel({bounds.left + share.x * bounds.width(), bounds.top + share.y * bounds.height()}));
+            }
+        }
+        EXPECT_THAT(server.requests(kList), IsEmpty());
+    }
+    const Run& plain = runs.at(0);
+    const Run& padded = runs.at(1);
+    EXPECT_LT(padded.held - plain.held, std::ptrdiff_t{16} << 20)
+        << "beside " << kGames * kPadded / (1 << 20) << " MiB of files; plain icons held " << plain.held / 1024
+        << " KiB";
+    EXPECT_EQ(padded.first_row, plain.first_row);
 }
 
 TEST(MoreGames, NewGamesCarryABadgeUntilTheGridHasShownThem) {

@@ -204,6 +204,14 @@ std::string png_with_inflating_texts(int side, int count) {
     return png.substr(0, kPngHead) + texts + png.substr(kPngHead);
 }
 
+std::string png_padded_by_text(int side, std::size_t bytes) {
+    const std::string png = real_png(side);
+    const std::string keyword("Comment\0", 8);
+    const std::size_t chunk_frame = 12;
+    const std::string text = keyword + std::string(bytes - png.size() - chunk_frame - keyword.size(), 'x');
+    return png.substr(0, kPngHead) + png_chunk("tEXt", text) + png.substr(kPngHead);
+}
+
 std::string jpeg_of_empty_scans(int side, int scans) {
     const int blocks = side / 8 * (side / 8);
     std::string jpeg = "\xff\xd8";

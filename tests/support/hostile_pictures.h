@@ -40,6 +40,8 @@ std::string png_with_surplus_data(int side, std::size_t surplus);
 std::string png_with_endless_text();
 // A real PNG with `count` compressed text chunks before its image, each inflating to just under 8 MB.
 std::string png_with_inflating_texts(int side, int count);
+// A real PNG of `side` pixels a side, padded to `bytes` in all by an uncompressed text chunk before its image.
+std::string png_padded_by_text(int side, std::size_t bytes);
 // A progressive grey JPEG of `side` pixels a side (a multiple of 8 up to 2048) whose first scan gives every block its
 // mean and whose `scans` scans after it each say that every block is otherwise empty, in about 16 bytes each.
 std::string jpeg_of_empty_scans(int side, int scans);

@@ -83,6 +83,7 @@ struct Textures::Source {
     std::string path;
     BitmapSize size;
     double pixels_per_unit;
+    std::shared_ptr<PictureOnDisk> file;
 };
 
 Textures::Textures(Engine& engine, std::chrono::milliseconds patience)
@@ -101,9 +102,13 @@ std::optional<Textures::Source> Textures::locate(std::string_view file) const {
         plain = (pictures / plain).replace_extension(".png");
     }
     const Path hd = plain.parent_path() / (plain.stem().string() + "-hd" + plain.extension().string());
-    if (const auto size = engine_.screen().hd ? measure_bitmap(hd) : std::nullopt) return Source{hd, *size, 2};
-    if (const auto size = measure_bitmap(plain)) return Source{plain, *size, 1};
-    return std::nullopt;
+    const auto measured = [](const Path& path, double pixels_per_unit) -> std::optional<Source> {
+        auto file = PictureOnDisk::measure(path);
+        if (!file) return std::nullopt;
+        return Source{path, file->size(), pixels_per_unit, std::move(file)};
+    };
+    if (auto source = engine_.screen().hd ? measured(hd, 2) : std::nullopt) return source;
+    return measured(plain, 1);
 }
 
 bool Textures::exists(std::string_view file) const { return locate(file).has_value(); }
@@ -138,25 +143,27 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
         engine_.report_missing(name);
         return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
     }
-    // Any other file may have come from a server: it is measured before it is decoded, and all of them together
-    // are held to a bound, so that no picture can take the game's memory or stall a frame while it is decoded.
-    // What the game saved itself is bounded by the size it is saved at.
-    const std::size_t bytes = sizeof(Pixel) * source->size.width * source->size.height;
-    const bool is_outside =
-        !is_resource && !(saved && source->size.width <= saved->width && source->size.height <= saved->height);
-    if (is_outside && (!within_server_limits(source->size) || outside_bytes() + bytes > kOutsideBytes)) {
+    // Any other file may have come from a server: it is measured before it is decoded, and the pixels of all of
+    // them together are held to a bound, so that no picture can take the game's memory or stall a frame while it is
+    // decoded. None of their files is kept in memory, as what pads one may be far larger than its pixels. What the
+    // game saved itself is bounded by the size it is saved at.
+    const BitmapSize size = source->size;
+    const std::size_t bytes = sizeof(Pixel) * size.width * size.height;
+    const bool is_outside = !is_resource && !(saved && size.width <= saved->width && size.height <= saved->height);
+    if (is_outside && (!within_server_limits(size) || outside_bytes() + bytes > kOutsideBytes)) {
         engine_.report_missing(name);
         return std::make_shared<Texture>(name, 0, 0, 1, nullptr);
     }
     std::function<Bitmap()> make_pixels = [path = source->path] { return load_bitmap(path); };
-    // Any other file may also be rewritten or removed before it is first drawn: its bytes are read now, and decoded
-    // where it is drawn, as the size that was measured or not at all.
+    // Any other file may also be rewritten or removed before it is first drawn: it is held open until then, as the
+    // size that was measured or not at all, and read again from its name, as long as it is the same file. Only so
+    // many are held open at once; any others are read from their names when first drawn too.
     if (!is_resource) {
-        make_pixels = [bytes = std::make_shared<const std::string>(read_picture_file(source->path).value_or("")),
-                       size = source->size] { return decode_server_picture(*bytes, size).bitmap; };
+        if (held_open() >= kMostHeldOpen) source->file->let_go();
+        make_pixels = [file = source->file] { return file->decode().bitmap; };
     }
-    const auto texture = track(
-        std::make_shared<Texture>(name, source->size.width, source->size.height, source->pixels_per_unit, make_pixels));
+    const auto texture =
+        track(std::make_shared<Texture>(name, size.width, size.height, source->pixels_per_unit, make_pixels));
     texture->source_ = make_pixels;
     if (is_resource) {
         if (const Path small = small_form(source->path); file_exists(small)) {
@@ -165,18 +172,25 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
         texture->reload_ = std::move(make_pixels);
         resources_.emplace(name, texture);
     } else if (is_outside) {
-        std::erase_if(outside_, [](const auto& entry) { return entry.expired(); });
-        outside_.push_back(texture);
+        std::erase_if(outside_, [](const Outside& entry) { return entry.texture.expired(); });
+        outside_.push_back({texture, source->file});
     }
     return texture;
 }
 
 std::size_t Textures::outside_bytes() const {
     std::size_t bytes = 0;
-    for (const auto& entry : outside_) {
-        if (const auto texture = entry.lock()) bytes += sizeof(Pixel) * texture->width * texture->height;
+    for (const Outside& entry : outside_) {
+        if (const auto texture = entry.texture.lock()) bytes += texture->bytes();
     }
     return bytes;
+}
+
+std::size_t Textures::held_open() const {
+    return std::ranges::count_if(outside_, [](const Outside& entry) {
+        const auto file = entry.file.lock();
+        return file && file->is_held();
+    });
 }
 
 void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, const std::string& file,
@@ -193,9 +207,9 @@ Handle Textures::check_later(Owner& owner, const std::string& file, std::functio
 }
 
 Handle Textures::read_later(Owner& owner, const Texture& texture, std::function<void(const Bitmap&)> done) {
-    std::shared_future<Bitmap> pixels =
-        std::async(std::launch::async, [source = texture.source_] { return source ? source() : Bitmap{}; }).share();
-    return when_ready(owner, "picture being read", patience_, std::move(pixels), std::move(done));
+    return when_ready(owner, "picture being read", patience_,
+                      on_own_thread([source = texture.source_] { return source ? source() : Bitmap{}; }),
+                      std::move(done));
 }
 
 std::shared_ptr<Texture> Textures::set_text(const std::string& text, const TextStyle& style) {

@@ -97,7 +97,7 @@ public:
     // The pixels of the picture that `load` would find; empty when there is none.
     Bitmap read_pixels(std::string_view file) const;
     // The pixels of a picture file as `texture` draws them, made on another thread and handed to `done` on a later
-    // tick through its owner; empty for any other texture.
+    // tick through its owner; empty for any other texture. An owner that ends meanwhile does not wait for them.
     Handle read_later(Owner& owner, const Texture& texture, std::function<void(const Bitmap&)> done);
     std::shared_ptr<Texture> set_text(const std::string& text, const TextStyle& style);
     // A texture for the renderer to draw into, at the screen's resolution.
@@ -126,14 +126,21 @@ private:
         std::string file;
         std::shared_future<bool> saved;
     };
+    struct Outside {
+        std::weak_ptr<Texture> texture;
+        std::weak_ptr<PictureOnDisk> file;
+    };
 
     // What the pictures from outside the game's resources may hold together.
     static constexpr std::size_t kOutsideBytes = std::size_t{64} << 20;
+    // How many of their files may be held open until they are first drawn.
+    static constexpr std::size_t kMostHeldOpen = 64;
 
     // `saved` is the largest that the file is when the game wrote it; nothing for any other file.
     std::shared_ptr<Texture> load(std::string_view file, std::optional<BitmapSize> saved);
     std::optional<Source> locate(std::string_view file) const;
     std::size_t outside_bytes() const;
+    std::size_t held_open() const;
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
 
     Engine& engine_;
@@ -142,7 +149,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> alive_;
     std::size_t made_ = 0;
-    std::vector<std::weak_ptr<Texture>> outside_;
+    std::vector<Outside> outside_;
     mutable std::vector<Writing> writing_;
 };
 
