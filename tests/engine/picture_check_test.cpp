@@ -85,14 +85,16 @@ private:
 
     static void hold_here(int) {
         const int saved = errno;
-        sem_post(&holding_->held_);
-        while (sem_wait(&holding_->let_go_) != 0) {
+        ThreadHold* const hold = holding_;
+        sem_post(&hold->held_);
+        while (sem_wait(&hold->let_go_) != 0) {
         }
         errno = saved;
     }
 
-    // What the handler reaches, as a handler is given nothing.
-    static inline ThreadHold* holding_ = nullptr;
+    // What the handler reaches, as a handler is given nothing. The signal orders it for the thread, which the
+    // sanitizers cannot see.
+    static inline std::atomic<ThreadHold*> holding_ = nullptr;
 
     pid_t thread_;
     sem_t held_{};
@@ -110,6 +112,9 @@ TEST(PictureCheck, WhatEndsWhileAPictureIsCheckedDoesNotWaitForItsDecodeAndHears
     const std::pair<const char*, Ending> cases[] = {{"its owner ends", Ending::owner},
                                                     {"its handle is cancelled", Ending::handle},
                                                     {"the game ends", Ending::game}};
+    // The first thread of a process may bring one of the runtime's own with it, as a sanitizer's does: it is there
+    // before the threads are counted.
+    std::thread([] {}).join();
     for (const auto& [name, ending] : cases) {
         SCOPED_TRACE(name);
         auto test = std::make_unique<TestEngine>();
