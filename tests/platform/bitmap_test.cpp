@@ -199,10 +199,16 @@ TEST(Pictures, DecodeToTheirSizeOrAreRefusedWithinBounds) {
         EXPECT_LE(decoded.cost.bytes_read, kind.most_read);
         EXPECT_LE(decoded.cost.scans, kind.most_scans);
 
-        // Its header alone, from memory and from a file, costs no more, and gives the size of what decodes.
+        // Its header alone, from memory and from a file, costs no more, and gives the size of what decodes. The file is
+        // read a piece at a time, as far as its header needs, and measures as its bytes in memory do.
         const Path file = folder.path() / "picture";
         ASSERT_TRUE(write_file(file, kind.bytes));
-        for (const DecodedPicture& measured : {measure_picture(kind.bytes), measure_picture_file(file)}) {
+        const DecodedPicture from_memory = measure_picture(kind.bytes);
+        const DecodedPicture from_file = measure_picture_file(file);
+        EXPECT_EQ(from_file.fault, from_memory.fault);
+        EXPECT_EQ(from_file.size.width, from_memory.size.width);
+        EXPECT_EQ(from_file.size.height, from_memory.size.height);
+        for (const DecodedPicture& measured : {from_memory, from_file}) {
             if (kind.decodes_to) {
                 EXPECT_EQ(measured.fault, "");
                 EXPECT_EQ(measured.size.width, kind.decodes_to->width);
