@@ -92,8 +92,8 @@ private:
         errno = saved;
     }
 
-    // What the handler reaches, as a handler is given nothing. The signal orders it for the thread, which the
-    // sanitizers cannot see.
+    // What the handler reaches, as a handler is given nothing. Atomic, as the thread sanitizer does not see the signal
+    // order the handler after what set it.
     static inline std::atomic<ThreadHold*> holding_ = nullptr;
 
     pid_t thread_;
