@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,19 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
+// How long the window may take to hear what the mouse did: only a hang takes this long, however cold and busy the
+// machine is.
+constexpr auto kPatience = std::chrono::seconds(60);
+
+// The window's next event, as soon as it comes; nothing once the deadline has passed.
+std::optional<WindowEvent> next_before(Window& window, std::chrono::steady_clock::time_point deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto event = window.next_event(false)) return event;
+        // The X server shares the cores with the test: it is left them while nothing has come.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
 
 // An X server with a screen that nobody sees, for as long as this lives.
 class HiddenScreen {
@@ -95,11 +109,10 @@ private:
     // Hands the game every event of the window up to one of this type. The mouse can only be where a pixel
     // is: the game gets the pixel's exact point, so that the player's sums come out.
     void await(WindowEvent::Type type, std::optional<Vec2> pixel = {}) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
         for (;;) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The window hears nothing");
-            auto event = window_.next_event(false);
-            if (!event) continue;
+            auto event = next_before(window_, deadline);
+            if (!event) throw std::runtime_error("The window hears nothing");
             if (pixel && event->type == type) {
                 const Vec2 heard{event->x * kWidth, event->y * kHeight};
                 if (std::abs(heard.x - pixel->x) > 1 || std::abs(heard.y - pixel->y) > 1) {
@@ -118,11 +131,11 @@ private:
     int y_ = -1;
 };
 
-// The window's next event of a type, within a few seconds.
+// The window's next event of a type.
 WindowEvent next_of(Window& window, WindowEvent::Type type) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (auto event = window.next_event(false); event && event->type == type) return *event;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (const auto event = next_before(window, deadline)) {
+        if (event->type == type) return *event;
     }
     throw std::runtime_error("The window hears nothing");
 }

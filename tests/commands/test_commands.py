@@ -120,7 +120,12 @@ class RealWindow(InScratchFolder):
             try:
                 yield process
             finally:
+                # A game that does not end when asked is ended, so that a fault cannot hang the test.
                 process.terminate()
+                try:
+                    process.wait(30)
+                except subprocess.TimeoutExpired:
+                    process.kill()
 
     def setUp(self):
         super().setUp()
@@ -133,9 +138,12 @@ class RealWindow(InScratchFolder):
                             "ASAN_OPTIONS": "detect_leaks=0"}
         subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder / "installed"], check=True,
                        stdout=subprocess.DEVNULL)
+
+    def start(self, data, **streams):
+        self.data = self.folder / data
         self.game = self.enterContext(self.running(
-            [self.folder / "installed/bin/nuffo-restaurant", "--size", "960x540", "--data", self.folder / "data"],
-            env=self.environment, cwd="/"))
+            [self.folder / "installed/bin/nuffo-restaurant", "--size", "960x540", "--data", self.data],
+            env=self.environment, cwd="/", **streams))
 
     def xdotool(self, *words):
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
@@ -144,29 +152,49 @@ class RealWindow(InScratchFolder):
         dump = (self.folder / "Xvfb_screen0").read_bytes()
         return Image.frombytes("RGB", (960, 540), dump[-960 * 540 * 4:], "raw", "BGRX")
 
-    def until(self, what, holds):
+    def until(self, what, holds, step=lambda: None):
         deadline = time.monotonic() + 60
         while not holds():
             self.assertIsNone(self.game.poll(), "the game ended")
             self.assertLess(time.monotonic(), deadline, f"no sign of {what}")
+            step()
             time.sleep(0.1)
 
     def saved(self):
-        return json.loads((self.folder / "data/documents/session.dat").read_text())
+        return json.loads((self.data / "documents/session.dat").read_text())
 
     def test_it_draws_answers_the_mouse_and_saves_when_it_is_closed(self):
         def shows_play_button():
             red, green, blue = self.screen().getpixel((440, 304))
             return green > 160 and red < 160 and blue < 120
-        self.until("the title", shows_play_button)
-        time.sleep(0.5)
-        self.xdotool("mousemove", 480, 304, "click", 1)
-        self.until("the restaurant", lambda: not shows_play_button() and len(self.screen().getcolors(1 << 20)) > 5000)
-        self.until("the guests seated", lambda: self.saved()["game_data"].get("tables_array"))
-        (self.folder / "data/documents/session.dat").unlink()
-        self.game.terminate()
-        self.assertEqual(self.game.wait(30), 0)
-        self.assertTrue(self.saved()["game_data"]["tables_array"])
+
+        pressed = [0.0]
+
+        def press_play_while_it_shows():
+            if shows_play_button() and time.monotonic() > pressed[0] + 1:
+                self.xdotool("mousemove", 480, 304, "click", 1)
+                pressed[0] = time.monotonic()
+
+        # The game's error stream as it may find it: as it was given, closed, or a pipe whose reader has gone. What
+        # the game writes there, such as the line it starts with, neither ends it nor lands in a file or a connection
+        # that it opened.
+        reader, writer = os.pipe()
+        os.close(reader)
+        self.addCleanup(os.close, writer)
+        for streams, name in [({}, "as given"), ({"preexec_fn": lambda: os.close(2)}, "closed"),
+                              ({"stderr": writer}, "a pipe without a reader")]:
+            with self.subTest(name):
+                self.start(name, **streams)
+                self.until("the title", shows_play_button)
+                # The title may take a press only once it has come in: the button is pressed until it is gone.
+                self.until("the restaurant",
+                           lambda: not shows_play_button() and len(self.screen().getcolors(1 << 20)) > 5000,
+                           press_play_while_it_shows)
+                self.until("the guests seated", lambda: self.saved()["game_data"].get("tables_array"))
+                (self.data / "documents/session.dat").unlink()
+                self.game.terminate()
+                self.assertEqual(self.game.wait(30), 0)
+                self.assertTrue(self.saved()["game_data"]["tables_array"])
 
 
 unittest.main()

@@ -37,6 +37,9 @@ TEST(PictureCheck, WhatEndsWhileAPictureIsCheckedOrReadDoesNotWaitForItsDecodeAn
     const std::pair<const char*, Ending> endings[] = {{"its owner ends", Ending::owner},
                                                       {"its handle is cancelled", Ending::handle},
                                                       {"the game ends", Ending::game}};
+    // The first thread of a process may bring one of the runtime's own with it, as a sanitizer's does: it is there
+    // before the threads are counted.
+    std::thread([] {}).join();
     for (const auto& [reader, start] : readers) {
         for (const auto& [name, ending] : endings) {
             SCOPED_TRACE(fmt::format("{}: {}", reader, name));

@@ -39,6 +39,13 @@ std::string with_jfif_version(std::string jpeg, char major, char minor) {
     return jpeg;
 }
 
+// The same JPEG with a frame that says it is `side` pixels a side, whatever its data fill.
+std::string with_frame_side(std::string jpeg, int side) {
+    const auto frame = std::min(jpeg.find("\xff\xc0"), jpeg.find("\xff\xc2"));
+    jpeg.replace(frame + 5, 4, big_endian_32(static_cast<std::uint32_t>(side) * 0x10001));
+    return jpeg;
+}
+
 struct Case {
     const char* name;
     std::string bytes;
@@ -57,9 +64,6 @@ std::vector<Case> cases() {
         std::string("\x89PNG\r\n\x1a\n", 8) +
         png_chunk("IHDR", big_endian_32(100'000) + big_endian_32(100'000) + std::string("\x08\x06\x00\x00\x00", 5)) +
         png_chunk("IEND", "");
-    std::string huge_jpeg = real_jpeg(16);
-    const auto frame = huge_jpeg.find("\xff\xc0");
-    huge_jpeg.replace(frame + 5, 4, "\xea\x60\xea\x60");  // 60,000 a side
     const std::string empty_scans = jpeg_of_empty_scans(2048, 1000);
     return {
         {"a whole PNG", real_png(64), {}, BitmapSize{64, 64}},
@@ -85,7 +89,7 @@ std::vector<Case> cases() {
         {"a fill byte before the first marker", fill_byte_jpeg(128), {}, BitmapSize{128, 128}},
         {"a fill byte, with too little data", fill_byte_jpeg(256), {}, {}, "damaged or cut short"},
         {"a huge PNG header", huge_png, {}, {}, "PNG refused"},
-        {"a huge JPEG header", huge_jpeg, {}, {}, "60000 x 60000 is beyond 8192 a side"},
+        {"a huge JPEG header", with_frame_side(real_jpeg(16), 60'000), {}, {}, "60000 x 60000 is beyond 8192 a side"},
         {"another format behind a PNG start",
          std::string("\x89PNG\r\n\x1a\nGIF89a\x40\x00\x40\x00", 18),
          {},
@@ -142,7 +146,38 @@ std::vector<Case> cases() {
          1 * kMiB,
          kMostPictureFileBytes,
          21},
+        {"a progressive JPEG of as many scans as a picture may hold",
+         jpeg_of_empty_scans(64, kMostPictureScans - 1),
+         {},
+         BitmapSize{64, 64},
+         {},
+         1 * kMiB,
+         kMostPictureFileBytes,
+         kMostPictureScans},
+        {"a progressive JPEG of one scan more",
+         jpeg_of_empty_scans(64, kMostPictureScans),
+         {},
+         {},
+         "more scans",
+         1 * kMiB,
+         kMostPictureFileBytes,
+         kMostPictureScans + 1},
         {"a JPEG behind 64 segments of 65,000 bytes", jpeg_behind_segments(64, 64), {}, BitmapSize{64, 64}},
+        {"a progressive CMYK JPEG of coarse inks",
+         jpeg_in_form(64, JpegForm::coarse_inks),
+         {},
+         BitmapSize{64, 64},
+         {},
+         1 * kMiB,
+         kMostPictureFileBytes,
+         8},
+        // Its inks, padded to 8,192 pixels a side, take more than the memory that 8,161 allow.
+        {"a JPEG of coarse inks 8,161 pixels a side",
+         with_frame_side(jpeg_in_form(32, JpegForm::coarse_inks), 8161),
+         {},
+         {},
+         "more memory than its size needs",
+         600 * kMiB},
     };
 }
 
@@ -164,10 +199,16 @@ TEST(Pictures, DecodeToTheirSizeOrAreRefusedWithinBounds) {
         EXPECT_LE(decoded.cost.bytes_read, kind.most_read);
         EXPECT_LE(decoded.cost.scans, kind.most_scans);
 
-        // Its header alone, from memory and from a file, costs no more, and gives the size of what decodes.
+        // Its header alone, from memory and from a file, costs no more, and gives the size of what decodes. The file is
+        // read a piece at a time, as far as its header needs, and measures as its bytes in memory do.
         const Path file = folder.path() / "picture";
         ASSERT_TRUE(write_file(file, kind.bytes));
-        for (const DecodedPicture& measured : {measure_picture(kind.bytes), measure_picture_file(file)}) {
+        const DecodedPicture from_memory = measure_picture(kind.bytes);
+        const DecodedPicture from_file = measure_picture_file(file);
+        EXPECT_EQ(from_file.fault, from_memory.fault);
+        EXPECT_EQ(from_file.size.width, from_memory.size.width);
+        EXPECT_EQ(from_file.size.height, from_memory.size.height);
+        for (const DecodedPicture& measured : {from_memory, from_file}) {
             if (kind.decodes_to) {
                 EXPECT_EQ(measured.fault, "");
                 EXPECT_EQ(measured.size.width, kind.decodes_to->width);

@@ -1,12 +1,25 @@
 #include "platform/files.h"
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/address.h"
 #include "platform/json.h"
@@ -58,13 +71,69 @@ std::vector<std::string> entries(const Path& folder) {
     return found;
 }
 
-// Names in the way of the next one moved aside, planted at the largest number or in the order's gaps. The numbers run
-// out at the largest, and then start again from the first in the order that they had.
+// Moves the file aside on a thread of its own whose first rename waits in the kernel until the names have appeared,
+// as when another program makes them after the folder was looked through and before a name is taken. Only that
+// thread's renames wait.
+bool move_aside_while_names_appear(const Path& file, const std::vector<const char*>& names) {
+    std::promise<int> listening;
+    std::future<int> listener = listening.get_future();
+    std::atomic<bool> done = false;
+    bool moved = false;
+    std::thread mover([&] {
+        std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+        for (const long call : {SYS_rename, SYS_renameat, SYS_renameat2}) {
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+        }
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+        ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+        const auto heard = ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
+        listening.set_value(heard >= 0 ? static_cast<int>(heard) : -errno);
+        if (heard >= 0) moved = move_aside(file);
+        done = true;
+    });
+    const int renames = listener.get();
+    EXPECT_GE(renames, 0) << "the thread's renames cannot be made to wait: " << std::strerror(-renames);
+
+    seccomp_notif_sizes sizes{};
+    ::syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes);
+    std::vector<std::uint64_t> request(sizes.seccomp_notif / sizeof(std::uint64_t) + 1);
+    std::vector<std::uint64_t> answer(sizes.seccomp_notif_resp / sizeof(std::uint64_t) + 1);
+    bool appeared = false;
+    // Once the listener is closed, a rename that still waits fails, and the thread goes on.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (pollfd waiting{.fd = renames, .events = POLLIN, .revents = 0};
+         renames >= 0 && !done && std::chrono::steady_clock::now() < deadline;) {
+        if (::poll(&waiting, 1, 10) <= 0 || (waiting.revents & POLLIN) == 0) continue;
+        std::ranges::fill(request, 0);
+        auto* rename = reinterpret_cast<seccomp_notif*>(request.data());
+        if (::ioctl(renames, SECCOMP_IOCTL_NOTIF_RECV, rename) != 0) continue;
+        for (const char* name : names) {
+            if (!appeared) write_file(file.parent_path() / name, "appeared");
+        }
+        appeared = true;
+        std::ranges::fill(answer, 0);
+        auto* go_on = reinterpret_cast<seccomp_notif_resp*>(answer.data());
+        go_on->id = rename->id;
+        go_on->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(renames, SECCOMP_IOCTL_NOTIF_SEND, go_on);
+    }
+    mover.join();
+    if (renames >= 0) ::close(renames);
+    EXPECT_TRUE(appeared) << "no rename was made";
+    return moved;
+}
+
+// Names in the way of the next one moved aside, planted at the largest number or in the order's gaps, or appearing
+// once the folder has been looked through. The numbers run out at the largest, and then start again from the first in
+// the order that they had.
 TEST(Files, AFileMovedAsideNeverTakesANameInUseAndOnlyTheNewestThreeStay) {
     struct Case {
         std::vector<const char*> planted;  // A name ending in "/" is a folder that holds a file.
         std::vector<const char*> moved;
         std::vector<std::string> kept;
+        std::vector<const char*> appearing{};
     };
     const Case cases[] = {
         {{"state.damaged-2147483646"},
@@ -81,9 +150,17 @@ TEST(Files, AFileMovedAsideNeverTakesANameInUseAndOnlyTheNewestThreeStay) {
          {"first", "second", "third", "fourth"},
          {"state.damaged-3: second", "state.damaged-4: third", "state.damaged-5: fourth"}},
         {{"state.damaged-02"}, {"first"}, {"state.damaged-02: planted", "state.damaged: first"}},
+        {{"state.damaged"},
+         {"first"},
+         {"state.damaged-2: appeared", "state.damaged-3: first", "state.damaged: planted"},
+         {"state.damaged-2"}},
+        {{"state.damaged-2147483646"},
+         {"first"},
+         {"state.damaged-2147483647: appeared", "state.damaged-2: first", "state.damaged: planted"},
+         {"state.damaged-2147483647"}},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.planted.back());
+        SCOPED_TRACE(each.appearing.empty() ? each.planted.back() : each.appearing.back());
         const ScratchFolder folder;
         for (const std::string name : each.planted) {
             if (name.ends_with('/')) {
@@ -94,8 +171,10 @@ TEST(Files, AFileMovedAsideNeverTakesANameInUseAndOnlyTheNewestThreeStay) {
             }
         }
         for (const char* content : each.moved) {
-            write_file(folder.path() / "state", content);
-            EXPECT_TRUE(move_aside(folder.path() / "state"));
+            const Path file = folder.path() / "state";
+            write_file(file, content);
+            EXPECT_TRUE(each.appearing.empty() ? move_aside(file)
+                                               : move_aside_while_names_appear(file, each.appearing));
         }
         EXPECT_EQ(entries(folder.path()), each.kept);
     }

@@ -171,8 +171,11 @@ std::string png_in_form(int side, PngForm form) {
 }
 
 std::string jpeg_in_form(int side, JpegForm form) {
-    return jpeg_of(side, [form](jpeg_compress_struct& jpeg) {
-        if (form == JpegForm::cmyk) jpeg.in_color_space = JCS_CMYK;
+    // With blocks that large no scan may hold two inks: each has its means, and then the rest.
+    constexpr int kInks = 4;
+    jpeg_scan_info coarse_scans[2 * kInks]{};
+    return jpeg_of(side, [form, &coarse_scans](jpeg_compress_struct& jpeg) {
+        if (form == JpegForm::cmyk || form == JpegForm::coarse_inks) jpeg.in_color_space = JCS_CMYK;
         if (form == JpegForm::grey) {
             jpeg.input_components = 1;
             jpeg.in_color_space = JCS_GRAYSCALE;
@@ -180,6 +183,16 @@ std::string jpeg_in_form(int side, JpegForm form) {
         jpeg_set_defaults(&jpeg);
         if (form == JpegForm::progressive) jpeg_simple_progression(&jpeg);
         if (form == JpegForm::arithmetic) jpeg.arith_code = TRUE;
+        if (form == JpegForm::coarse_inks) {
+            for (int ink = 0; ink < kInks; ++ink) {
+                jpeg.comp_info[ink].h_samp_factor = jpeg.comp_info[ink].v_samp_factor = 4;
+                coarse_scans[ink] = {.comps_in_scan = 1, .component_index = {ink}, .Ss = 0, .Se = 0, .Ah = 0, .Al = 0};
+                coarse_scans[kInks + ink] = {
+                    .comps_in_scan = 1, .component_index = {ink}, .Ss = 1, .Se = 63, .Ah = 0, .Al = 0};
+            }
+            jpeg.scan_info = coarse_scans;
+            jpeg.num_scans = 2 * kInks;
+        }
     });
 }
 

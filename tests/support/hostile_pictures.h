@@ -27,8 +27,9 @@ std::uintmax_t bytes_of_pictures(const Path& folder);
 enum class PngForm { sixteen_bits, palette, interlaced };
 std::string png_in_form(int side, PngForm form);
 // A CMYK one holds the colours of the others as its inks, and 102 as its black, stored inverted as Adobe's programs
-// store them, which the marker that libjpeg writes says.
-enum class JpegForm { progressive, arithmetic, cmyk, grey };
+// store them, which the marker that libjpeg writes says. Coarse inks are those of a progressive CMYK one each in
+// blocks of 4 x 4, the most a frame allows, so that a reader pads every ink to a multiple of 32 pixels a side.
+enum class JpegForm { progressive, arithmetic, cmyk, grey, coarse_inks };
 std::string jpeg_in_form(int side, JpegForm form);
 
 // A PNG chunk of any type, its check sum right.

@@ -66,8 +66,9 @@ bool ThreadHold::ended() const {
 
 void ThreadHold::hold_here(int) {
     const int saved = errno;
-    sem_post(&holding_->held_);
-    while (sem_wait(&holding_->let_go_) != 0) {
+    ThreadHold* const hold = holding_;
+    sem_post(&hold->held_);
+    while (sem_wait(&hold->let_go_) != 0) {
     }
     errno = saved;
 }

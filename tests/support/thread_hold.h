@@ -32,8 +32,9 @@ private:
 
     static void hold_here(int);
 
-    // What the handler reaches, as a handler is given nothing.
-    static inline ThreadHold* holding_ = nullptr;
+    // What the handler reaches, as a handler is given nothing. Atomic, as the thread sanitizer does not see the signal
+    // order the handler after what set it.
+    static inline std::atomic<ThreadHold*> holding_ = nullptr;
 
     pid_t thread_;
     sem_t held_{};
