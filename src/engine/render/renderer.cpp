@@ -47,7 +47,7 @@ constexpr std::size_t kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 128 << 10;
 // Which pictures are near the view is looked at every so many frames. Near is within a screen of it; a
 // picture that has been farther for a while leaves the device, and at once while the device holds more than
-// it should, those longest far first; but for one that is kept while it is drawn at all.
+// it should, those longest far first. One kept while anything draws from it stays, and the others make room.
 constexpr int kFramesASweep = 5;
 constexpr int kFramesKeptFar = 45;
 constexpr std::size_t kMostBytesKept = 32 << 20;
