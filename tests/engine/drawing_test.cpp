@@ -356,7 +356,7 @@ TEST(ReadAhead, APictureFarFromTheViewLeavesTheDeviceAndComesBackAsItNears) {
 
 // Pictures that go far from the view all at once, as after a jump along a long scene, leave the device at once while
 // it holds more than it should, and not after the while that they are otherwise kept for; their small copies, which
-// come meanwhile and stay, count as they come.
+// come meanwhile and stay, count as they come. One kept while it is drawn stays, and the others make room for it.
 TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     TestEngine test({.width = 1280, .height = 720});
     Renderer& renderer = test.engine().renderer();
@@ -369,6 +369,8 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
           "images/main_scene/mole/back/back_UntitledSheet.png"}) {
         pictures.push_back(&test.stage().add_picture(file, {100, 100}, {100, 100}));
     }
+    const auto kept = test.engine().textures().load("images/characters/animal.png");
+    kept->keep_while_drawn();
     renderer.draw_unseen();
     const std::size_t shown = test.engine().census().texture_bytes;
     ASSERT_GT(shown, std::size_t{60} << 20);
@@ -385,6 +387,9 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
         return std::ranges::all_of(textures, [&](const auto& texture) { return renderer.has_small_copy(*texture); });
     }));
     EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "in the frame that the copies came in";
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_TRUE(renderer.is_on_device(*kept));
+    EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "with the kept one";
 }
 
 // Pictures that were drawn small, and left, come back with their halvings, which take a third more of the device: what

@@ -200,6 +200,55 @@ TEST(Restaurant, AFlingOntoPicturesNotYetReadWaitsForNoneAndShowsEveryOne) {
     RecordProperty("frames_with_small_copies", small_frames);
 }
 
+// Every guest draws from one large sheet of animals. While the view is at the far end of the strip, away from every
+// guest, the sheet stays on the device, so that the guests are whole in the first frame that shows them again, while
+// the props around them, which left, come back from their small copies for a few frames.
+TEST(Restaurant, GuestsAreWholeAsSoonAsTheViewComesBackFromTheFarEnd) {
+    // Of the guests' pixels, nearly half differ from the whole picture when the guests are drawn small, and a few
+    // hundredths when only the props that overlap them are.
+    constexpr double kMostShareDiffering = 0.15;
+    constexpr int kMostDifference = 24;
+    Game seen(Options{.seed = 1});
+    Game whole(Options{.seed = 1});
+    Renderer& renderer = seen.engine().renderer();
+    const Rect view = seen.engine().screen().area;
+    for (Game* game : {&seen, &whole}) open_restaurant(*game);
+    const double with_the_guests = view_centre(seen);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            renderer.capture_as_seen();
+            repeat_until([&] { renderer.warm_up(); }, [&] { return !renderer.is_reading(); });
+            for (Game* game : {&seen, &whole}) game->wait(kTick);
+        }
+    };
+    frames(60);
+    for (Game* game : {&seen, &whole}) scroll_to(*game, kWorldWidth);
+    frames(100);
+    for (Game* game : {&seen, &whole}) scroll_to(*game, with_the_guests);
+
+    const std::optional<Bitmap> frame = renderer.capture_as_seen();
+    ASSERT_TRUE(frame);
+    const Bitmap reference = whole.screenshot();
+    const double scale = frame->width / view.width();
+    int differing = 0;
+    int pixels = 0;
+    for (const Shown& shown : seen.shown()) {
+        if (shown.name != "images/characters/animal.png" || !shown.bounds.overlaps(view)) continue;
+        const Rect area = shown.bounds.intersected(view).moved(-view.top_left());
+        for (int y = static_cast<int>(area.top * scale); y < static_cast<int>(area.bottom * scale); ++y) {
+            for (int x = static_cast<int>(area.left * scale); x < static_cast<int>(area.right * scale); ++x) {
+                const Pixel a = frame->at(x, y);
+                const Pixel b = reference.at(x, y);
+                ++pixels;
+                differing +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kMostDifference;
+            }
+        }
+    }
+    ASSERT_GT(pixels, 10'000);
+    EXPECT_LT(differing, kMostShareDiffering * pixels);
+}
+
 TEST(Restaurant, AReopenedGamePansToTheCounterBeforeItShowsItsButtons) {
     Game game(saved_game({}));
     game.enter("scene_main");

@@ -15,6 +15,7 @@ CharacterStore& CharacterStore::of(Context& context) {
             SkeletonData::load(folder / "animal_atlas.json", folder / "animal_skeleton.json"));
         context.characters =
             std::make_shared<CharacterStore>(CharacterStore{skeleton, context.engine.textures().load(skeleton->page)});
+        context.characters->atlas->keep_while_drawn();
     }
     return *context.characters;
 }

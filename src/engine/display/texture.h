@@ -35,6 +35,10 @@ public:
     // In content units.
     Vec2 size() const { return Vec2{1.0 * width, 1.0 * height} / pixels_per_unit; }
     bool missing() const { return width == 0; }
+    // Many things of a scene draw from it, as every guest from the sheet of animals: it stays on the device while
+    // anything in the scene draws from it, however far from the view, lest it be read again, slowly, each time one of
+    // them comes near.
+    void keep_while_drawn() { kept_while_drawn_ = true; }
 
 private:
     friend class Renderer;
@@ -64,6 +68,7 @@ private:
     int far_in_sweep_ = 0;
     double distance_ = 0;  // from the view, when it was last near: the nearest are read ahead first
     bool smoothed_ = false;
+    bool kept_while_drawn_ = false;
 };
 
 // Finds pictures and sets texts. Resources are shared, and kept until the scene after their last use is up.

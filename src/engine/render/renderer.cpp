@@ -48,7 +48,7 @@ constexpr std::size_t kMostBytesHalvedAhead = 1 << 20;
 constexpr int kLargeBlock = 128 << 10;
 // Which pictures are near the view is looked at every so many frames. Near is within a screen of it; a
 // picture that has been farther for a while leaves the device, and at once while the device holds more than
-// it should, those longest far first.
+// it should, those longest far first. One kept while anything draws from it stays, and the others make room.
 constexpr int kFramesASweep = 5;
 constexpr int kFramesKeptFar = 45;
 constexpr std::size_t kMostBytesKept = 32 << 20;
@@ -269,7 +269,7 @@ void Renderer::sweep() {
     }
     std::vector<Texture*> far;
     for (const auto& texture : engine_.textures().all()) {
-        if (is_far(*texture)) far.push_back(texture.get());
+        if (is_far(*texture) && !texture->kept_while_drawn_) far.push_back(texture.get());
     }
     std::ranges::sort(far, {}, [](const Texture* texture) { return texture->near_in_frame_; });
     std::size_t bytes = engine_.textures().bytes();
