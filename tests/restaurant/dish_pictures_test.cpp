@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <future>
+#include <thread>
+
 #include "components/characters/character_store.h"
 #include "engine/display/texture.h"
 #include "engine/particles/particles.h"
@@ -346,7 +349,9 @@ std::vector<int> crumb_pixels(Game& game, const std::string& dish_picture, const
 }
 
 // As on a busy machine, where the ticks go on while a picture is read: the thread that reads the dish's colours, which
-// starts as the dish is put on the table, is held until the guest has taken the first bite.
+// starts as the dish is put on the table, is held until the guest has taken the first bite. It is held wherever it is,
+// which may be inside the memory allocator with a lock that the game thread then waits for: it is let go after a while
+// all the same, so that the test goes on rather than hangs, without the late colours in that run.
 class ColoursAfterTheFirstBite {
 public:
     explicit ColoursAfterTheFirstBite(Game& game) : game_(game) {
@@ -354,7 +359,13 @@ public:
         game.after_tick = [this] { look(); };
     }
     ColoursAfterTheFirstBite(const ColoursAfterTheFirstBite&) = delete;
-    ~ColoursAfterTheFirstBite() { game_.after_tick = {}; }
+    ~ColoursAfterTheFirstBite() {
+        game_.after_tick = {};
+        if (!hold_) return;
+        hold_->let_go();
+        done_.set_value();
+        unstick_.join();
+    }
 
     // Whether the thread was caught before it ended, as a busy machine may let it end first.
     bool caught() const { return caught_; }
@@ -366,7 +377,12 @@ private:
         if (guest.is_eating && !std::exchange(looked_, true)) {
             std::vector<pid_t> started;
             std::ranges::set_difference(threads, before_, std::back_inserter(started));
-            if (started.size() == 1) caught_ = hold_.emplace(started.front()).held();
+            if (started.size() == 1) {
+                caught_ = hold_.emplace(started.front()).held();
+                unstick_ = std::thread([this, done = done_.get_future()] {
+                    if (done.wait_for(10s) != std::future_status::ready) hold_->let_go();
+                });
+            }
         }
         if (hold_ && guest.nr_bites > 1) hold_->let_go();
         before_ = std::move(threads);
@@ -377,6 +393,8 @@ private:
     bool looked_ = false;
     bool caught_ = false;
     std::optional<ThreadHold> hold_;
+    std::promise<void> done_;
+    std::thread unstick_;
 };
 
 // The crumbs take four colours of the dish as it is drawn: of the picture that the player decorated, or of the plain
