@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <future>
+#include <semaphore>
 #include <thread>
 
 #include "components/characters/character_store.h"
@@ -306,7 +309,7 @@ TEST(DishPictures, ADecoratedDishIsGoneAfterThreeBitesAndAPlainOneAtTheEndOfTheM
     }
 }
 
-// How many pixels of each colour the screen gains, outside the dish, once the guest has taken the first bite: the
+// How many pixels of each colour the screen gains, outside the dish, once the guest has taken the next bite: the
 // crumbs show as their colours where they are whole.
 std::vector<int> crumb_pixels(Game& game, const std::string& dish_picture, const std::vector<Pixel>& colours,
                               const std::string& shot) {
@@ -326,14 +329,15 @@ std::vector<int> crumb_pixels(Game& game, const std::string& dish_picture, const
             }
         }
     };
-    // As many looks as come before the first bite, and as many as the crumbs fly for after it.
+    // As many looks as come before the next bite, and as many as the crumbs fly for after it.
+    const std::optional<int> bites = saved_seat(game, kCook)->nr_bites;
     std::vector<int> before(colours.size());
     int looks_before = 0;
-    for (; looks_before < 40 && saved_seat(game, kCook)->nr_bites == 1; ++looks_before) {
+    for (; looks_before < 40 && saved_seat(game, kCook)->nr_bites == bites; ++looks_before) {
         count(before);
         game.wait(100ms);
     }
-    EXPECT_TRUE(game.wait_until([&] { return saved_seat(game, kCook)->nr_bites == 2; }, 20s));
+    EXPECT_TRUE(game.wait_until([&] { return saved_seat(game, kCook)->nr_bites > bites; }, 20s));
     constexpr int kLooksAfter = 50;
     std::vector<int> after(colours.size());
     for (int look = 0; look < kLooksAfter; ++look) {
@@ -352,19 +356,29 @@ std::vector<int> crumb_pixels(Game& game, const std::string& dish_picture, const
 // starts as the dish is put on the table, is held until the guest has taken the first bite. It is held wherever it is,
 // which may be inside the memory allocator with a lock that the game thread then waits for: it is let go after a while
 // all the same, so that the test goes on rather than hangs, without the late colours in that run.
+//
+// A meal that is taken up again has its dish put down while the restaurant is built, on the tick after the fixture is
+// made, and the thread mostly ends within that tick: another thread looks for it while the tick goes on, and it is
+// held until the next bite.
 class ColoursAfterTheFirstBite {
 public:
-    explicit ColoursAfterTheFirstBite(Game& game) : game_(game) {
+    ColoursAfterTheFirstBite(Game& game, bool is_resumed) : game_(game), watching_(is_resumed) {
         game.engine().textures().set_patience(0ms);
         game.after_tick = [this] { look(); };
+        if (is_resumed) {
+            keeper_ = std::thread([this, before = before_, done = done_.get_future()] {
+                watch(before);
+                keep(done);
+            });
+        }
     }
     ColoursAfterTheFirstBite(const ColoursAfterTheFirstBite&) = delete;
     ~ColoursAfterTheFirstBite() {
         game_.after_tick = {};
-        if (!hold_) return;
-        hold_->let_go();
+        stop_watching();
+        if (hold_) hold_->let_go();
         done_.set_value();
-        unstick_.join();
+        if (keeper_.joinable()) keeper_.join();
     }
 
     // Whether the thread was caught before it ended, as a busy machine may let it end first.
@@ -372,34 +386,62 @@ public:
 
 private:
     void look() {
+        stop_watching();
         const SeatRecord& guest = *game_.context().session.game_data.guest(kCook);
         std::set<pid_t> threads = threads_of_this_process();
         if (guest.is_eating && !std::exchange(looked_, true)) {
+            bites_ = guest.nr_bites;
             std::vector<pid_t> started;
             std::ranges::set_difference(threads, before_, std::back_inserter(started));
-            if (started.size() == 1) {
-                caught_ = hold_.emplace(started.front()).held();
-                unstick_ = std::thread([this, done = done_.get_future()] {
-                    if (done.wait_for(10s) != std::future_status::ready) hold_->let_go();
-                });
+            if (!keeper_.joinable() && started.size() == 1) {
+                hold(started.front());
+                keeper_ = std::thread([this, done = done_.get_future()] { keep(done); });
             }
         }
-        if (hold_ && guest.nr_bites > 1) hold_->let_go();
+        if (hold_ && guest.nr_bites > bites_) hold_->let_go();
         before_ = std::move(threads);
+    }
+
+    void hold(pid_t thread) { caught_ = hold_.emplace(thread).held(); }
+
+    // Holds the one thread that starts first besides this one, until told to stop.
+    void watch(std::set<pid_t> before) {
+        before.insert(gettid());
+        while (watching_) {
+            std::set<pid_t> threads = threads_of_this_process();
+            std::vector<pid_t> started;
+            std::ranges::set_difference(threads, before, std::back_inserter(started));
+            if (started.size() == 1) hold(started.front());
+            if (!started.empty()) break;
+        }
+        watched_.release();
+    }
+
+    // The game thread waits until the other has stopped looking, and so sees what it found.
+    void stop_watching() {
+        if (watching_.exchange(false)) watched_.acquire();
+    }
+
+    // Lets the thread go after a while, whatever the game thread waits for. Nothing here takes memory.
+    void keep(const std::future<void>& done) {
+        if (done.wait_for(10s) != std::future_status::ready && hold_) hold_->let_go();
     }
 
     Game& game_;
     std::set<pid_t> before_ = threads_of_this_process();
     bool looked_ = false;
+    std::optional<int> bites_;  // as the dish was put down
     bool caught_ = false;
     std::optional<ThreadHold> hold_;
+    std::atomic<bool> watching_;
+    std::binary_semaphore watched_{0};
     std::promise<void> done_;
-    std::thread unstick_;
+    std::thread keeper_;
 };
 
 // The crumbs take four colours of the dish as it is drawn: of the picture that the player decorated, or of the plain
-// picture when there is none, also when they come after the first bite. The colour of bread is what a crumb gets where
-// the dish has none.
+// picture when there is none, also when they come after the first bite of a meal, served or taken up again from a save.
+// The colour of bread is what a crumb gets where the dish has none.
 TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
     const Pixel kBread{249, 192, 105, 255};
     const struct {
@@ -407,6 +449,7 @@ TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
         bool is_decorated;
         std::vector<Pixel> colours;
         bool colours_late = false;
+        bool is_resumed = false;  // from a save made after the first bite
     } kMeals[] = {
         {kTea, true, {{224, 168, 126, 255}, {197, 112, 55, 255}, {184, 102, 51, 255}, {172, 94, 49, 255}}},
         {{Food::kPizza, 1},
@@ -414,9 +457,14 @@ TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
          {{39, 111, 45, 255}, {254, 220, 112, 255}, {254, 218, 104, 255}, {241, 209, 126, 255}}},
         {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}},
         {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}, true},
+        {kBurger,
+         false,
+         {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}},
+         true,
+         true},
     };
-    for (const auto& [dish, is_decorated, colours, colours_late] : kMeals) {
-        SCOPED_TRACE(dish.picture() + (colours_late ? ", its colours late" : ""));
+    for (const auto& [dish, is_decorated, colours, colours_late, is_resumed] : kMeals) {
+        SCOPED_TRACE(dish.picture() + (colours_late ? ", its colours late" : "") + (is_resumed ? ", resumed" : ""));
         std::optional<Game> game;
         if (is_decorated) {
             game.emplace(session_with_order(dish, kCook));
@@ -427,16 +475,31 @@ TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
             game.emplace(saved_game({{kCook, Stage::cooked, dish}}));
             open_restaurant(*game);
         }
+        if (is_resumed) {
+            serve(*game, kCook);
+            ASSERT_TRUE(game->wait_until([&] { return saved_seat(*game, kCook)->nr_bites == 2; }, 20s));
+            const Session saved = game->saved();
+            game.emplace(saved);
+            game->start();
+        }
         std::optional<ColoursAfterTheFirstBite> late;
-        if (colours_late) late.emplace(*game);
-        serve(*game, kCook);
+        if (colours_late) late.emplace(*game, is_resumed);
+        if (is_resumed) {
+            open_restaurant(*game);
+            scroll_to_table(*game, kCook.table());
+        } else {
+            serve(*game, kCook);
+        }
         std::vector<Pixel> wanted = colours;
         wanted.push_back(kBread);
-        const std::string shot = fmt::format("crumbs-{}{}{}", is_decorated ? "decorated-" : "plain-", dish.number(),
-                                             colours_late ? "-late" : "");
+        const std::string shot = fmt::format("crumbs-{}{}{}{}", is_decorated ? "decorated-" : "plain-", dish.number(),
+                                             colours_late ? "-late" : "", is_resumed ? "-resumed" : "");
         const std::vector<int> gained =
             crumb_pixels(*game, is_decorated ? kCook.dish_picture() : dish.picture(), wanted, shot);
-        if (late) RecordProperty("colours_caught_before_the_first_bite", late->caught());
+        if (late) {
+            RecordProperty(is_resumed ? "colours_caught_on_resume" : "colours_caught_before_the_first_bite",
+                           late->caught());
+        }
 
         // Each crumb is small and lives a third of a second, so the screen shows some colours more than others.
         EXPECT_GT(gained[0] + gained[1] + gained[2] + gained[3], 100) << "in the dish's colours";
