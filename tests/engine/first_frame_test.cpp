@@ -258,8 +258,9 @@ TEST(SmallCopies, APictureDrawnSmallIsReadWhateverIsReadAhead) {
     Renderer& renderer = test.engine().renderer();
     const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
     Picture& picture = test.stage().add_picture("images/ui/splash_screen/bg.png", {480, 320}, {5000, 160});
+    // Read ahead, as the next scene's pictures are, it takes all the room there is.
     SlowPicture beside(1100, 1000);
-    test.stage().add<Swatch>(beside.texture, Rect{500, 0, 1600, 1000});
+    renderer.read_soon(beside.texture);
     for (int frame = 0; frame < 31 || !renderer.has_small_copy(*texture); ++frame) {
         ASSERT_LT(frame, 300) << "its small copy is not read";
         renderer.warm_up();
