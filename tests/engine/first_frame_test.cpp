@@ -251,5 +251,32 @@ TEST(SmallCopies, StandInForAPictureOnlyAfterItsFirstThirtyFrames) {
     }
 }
 
+// A picture that a frame draws from its small copy is read at once, even while what is read ahead beside the view takes
+// all the room there is for reading ahead.
+TEST(SmallCopies, APictureDrawnSmallIsReadWhateverIsReadAhead) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
+    Picture& picture = test.stage().add_picture("images/ui/splash_screen/bg.png", {480, 320}, {5000, 160});
+    // Read ahead, as the next scene's pictures are, it takes all the room there is.
+    SlowPicture beside(1100, 1000);
+    renderer.read_soon(beside.texture);
+    for (int frame = 0; frame < 31 || !renderer.has_small_copy(*texture); ++frame) {
+        ASSERT_LT(frame, 300) << "its small copy is not read";
+        renderer.warm_up();
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(renderer.is_reading());
+    ASSERT_FALSE(renderer.is_on_device(*texture));
+    picture.position = {240, 160};
+    EXPECT_TRUE(repeat_until(
+        [&] {
+            ASSERT_TRUE(renderer.capture_as_seen());
+            renderer.warm_up();
+        },
+        [&] { return renderer.is_on_device(*texture); }));
+    EXPECT_FALSE(renderer.is_on_device(*beside.texture));
+}
+
 }  // namespace
 }  // namespace nuffo

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/display/snapshot.h"
@@ -41,7 +42,8 @@ constexpr std::size_t kMostBytesOnTheWay = 16 << 20;
 // Reading ahead starts on a picture, the nearest first, only while what the device holds, what is being read and the
 // picture itself, halvings included, come to no more than this; what the view moves away from leaves as more comes.
 // This bounds what is read ahead, not the device: a picture that a frame draws from its small copy is read whatever
-// the device holds, so that a view that moves onto pictures not yet read takes the device past it.
+// the device holds and whatever is being read ahead, so that a view that moves onto pictures not yet read takes the
+// device past it.
 constexpr std::size_t kMostBytesHeld = 48 << 20;
 // Small pictures are often drawn small. Their halvings are made ahead, since they add only a third to little.
 constexpr std::size_t kMostBytesHalvedAhead = 1 << 20;
@@ -195,6 +197,11 @@ void Renderer::warm_up() {
     // while the view is on its way, what it nears is looked at in every frame.
     if (++frames_warmed_ % kFramesASweep == 0 || move_ || copies_came || engine_.textures().made() != made_by_sweep_)
         sweep();
+    // What is nearest the view is sent first, as the frame's share of the device allows.
+    std::ranges::stable_sort(warming_, {}, [&](const Warming& warming) {
+        const auto texture = warming.texture.lock();
+        return texture ? std::pair{is_far(*texture), texture->distance_} : std::pair{true, double{INFINITY}};
+    });
     std::erase_if(warming_, [&](Warming& warming) {
         const auto texture = warming.texture.lock();
         if (!take_decoded(warming, texture.get())) return false;
@@ -492,15 +499,12 @@ void Renderer::send_what_is_read(const std::vector<std::pair<Texture*, bool>>& t
         }
         texture->smoothed_ |= smooth;
         const auto warming = std::ranges::find_if(warming_, [&](const Warming& one) { return one.is_for(texture); });
-        // One that has a small copy is read at once only while there is room, as any read ahead is; of those that have
-        // none, as many at once as a frame that waits reads.
+        // What the frame draws small or leaves out is read at once, whatever is read ahead, as many at once as a frame
+        // that waits reads.
         if (warming == warming_.end()) {
-            const auto needed = std::ranges::count_if(warming_, &Warming::needed);
-            const bool room = texture->stand_in_ ? warming_.size() < most_warming_ && has_room_ahead()
-                                                 : static_cast<std::size_t>(needed) < kMostDecoders;
-            if (room) {
+            if (static_cast<std::size_t>(std::ranges::count_if(warming_, &Warming::needed)) < kMostDecoders) {
                 read_ahead(texture->shared_from_this());
-                warming_.back().needed = !texture->stand_in_;
+                warming_.back().needed = true;
             }
         } else if (take_decoded(*warming, texture) && budget_ > 0 && send_band(*texture, *warming, budget_)) {
             warming_.erase(warming);

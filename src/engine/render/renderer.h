@@ -85,7 +85,7 @@ private:
         std::optional<PreparedPicture> decoded{};
         std::unique_ptr<GpuTexture> sent{};
         int rows_sent = 0;
-        bool needed = false;  // by a frame that has nothing to draw in its place
+        bool needed = false;  // by a frame that draws it small or leaves it out
     };
 
     // Small copies being read from files of their own.
