@@ -95,8 +95,11 @@ EngineSetup engine_setup_for(const Options& options) {
     const Path data = std::filesystem::absolute(options.data.empty() ? user_data_folder() : options.data);
     const Folders folders{data / "documents", data / "temporary", resource_folder()};
     const auto cannot_write = [&] { return std::runtime_error("Cannot write in the data folder " + data.string()); };
-    if (!make_folder(data)) throw cannot_write();
-    // Before anything in the folder is touched, so that a second game on it changes nothing.
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    if (error) throw cannot_write();
+    // Before anything in the folder is touched, so that a second game on it changes nothing. Its top need not be
+    // writable once the two folders below are there, as the game writes only in them.
     FolderLock lock(data);
     if (!make_data_folder(folders.documents) || !make_data_folder(folders.temporary)) throw cannot_write();
     return {.folders = folders,

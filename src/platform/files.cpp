@@ -26,9 +26,6 @@ namespace fs = std::filesystem;
 // every start cannot fill the disk.
 constexpr int kKeptAside = 3;
 
-// The file in a data folder that a game holds a lock on while it plays there.
-constexpr auto kLockFile = "game.lock";
-
 // 1 for "NAME.damaged" and n for "NAME.damaged-n"; nothing for other names.
 std::optional<int> aside_number(std::string_view name, std::string_view damaged) {
     if (!name.starts_with(damaged)) return std::nullopt;
@@ -72,17 +69,6 @@ bool write_to_disk(const Path& file, std::string_view content) {
     if (descriptor < 0) return false;
     const bool flushed = write_all(descriptor, content) && ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && flushed;
-}
-
-// A regular file, opened and never truncated, so that a game that is refused changes nothing. Neither a link nor a
-// pipe at the name is opened.
-int open_lock_file(const Path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    struct stat status {};
-    if (descriptor < 0 || (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
-    ::close(descriptor);
-    errno = EINVAL;
-    return -1;
 }
 
 bool is_plain_character(char c) {
@@ -239,21 +225,11 @@ bool make_room(std::span<const KeptPlace> places, const Path& target, std::uintm
 }
 
 FolderLock::FolderLock(const Path& folder) {
-    const Path file = folder / kLockFile;
-    descriptor_ = open_lock_file(file);
-    std::error_code ignored;
-    // Anything else at the name, such as a folder or a link, is moved aside as a damaged save is. No game holds a lock
-    // on such a thing, as a game's lock file is a regular file.
-    if (descriptor_ < 0 && fs::exists(fs::symlink_status(file, ignored)) && move_aside(file)) {
-        descriptor_ = open_lock_file(file);
-    }
-    if (descriptor_ < 0) {
-        throw std::runtime_error(
-            fmt::format("Cannot hold the data folder {}: {}", folder.string(), std::strerror(errno)));
-    }
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    // A folder that the player linked is followed, so that each way to it reaches the one lock.
+    descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
-    ::close(std::exchange(descriptor_, -1));
+    if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
     if (error == EWOULDBLOCK) {
         throw std::runtime_error(fmt::format("Another game is playing on the data folder {}", folder.string()));
     }

@@ -70,13 +70,14 @@ struct KeptPlace {
 bool make_room(std::span<const KeptPlace> places, const Path& target, std::uintmax_t incoming,
                const std::set<Path>& wanted, std::uintmax_t bound = kKeptBound);
 
-// Holds a data folder for one game at a time, through a kernel lock on a file in it that stays open while the hold
-// lives. The kernel drops the lock with the process, so a game that was killed stops nothing.
+// Holds a data folder for one game at a time, through a kernel lock on the folder itself, taken on a descriptor of it
+// that stays open while the hold lives. Nothing that is made, removed or linked at a name inside loosens it, it needs
+// no right to write in the folder, and the kernel drops it with the process, so a game that was killed stops nothing.
 class FolderLock {
 public:
     FolderLock() = default;
     // Throws, with a message of one line for the player, when another game holds the folder or it cannot be held.
-    // Then nothing in the folder is written, made or moved; otherwise only the lock file is made, where it is missing.
+    // Nothing in the folder is written, made or moved, whether it is held or not.
     explicit FolderLock(const Path& folder);
     FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     FolderLock& operator=(FolderLock&& other) noexcept;

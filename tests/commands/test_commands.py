@@ -67,34 +67,44 @@ class Options(InScratchFolder):
         self.assertIn("--fullscreen", subprocess.check_output([GAME, "--help"], text=True))
 
 
+# Root opens and writes whatever the permission bits say; without its capabilities it is held to them as any owner is.
+AS_OWNER = ["setpriv", "--bounding-set=-all", "--inh-caps=-all"] if os.geteuid() == 0 else []
+
+
 class DataFolder(InScratchFolder):
     """One game at a time plays on a data folder."""
 
     def start_playtest(self, data):
-        game = self.enterContext(subprocess.Popen([BUILD / "playtest", "--data", data], stdin=subprocess.PIPE,
-                                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                                                  env=NO_DISPLAY))
-        game.stdin.write("wait 100\n")
-        game.stdin.flush()
-        self.assertEqual(json.loads(game.stdout.readline()), {"time": 100}, "the first game is playing")
+        game = self.enterContext(subprocess.Popen([*AS_OWNER, BUILD / "playtest", "--data", data],
+                                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                                  stderr=subprocess.DEVNULL, text=True, env=NO_DISPLAY))
+        self.assertEqual(self.wait(game), {"time": 100}, "the first game is playing")
         return game
 
-    def snapshot(self, folder):
-        return {path: (path.is_dir(), path.stat().st_mtime_ns, None if path.is_dir() else path.read_bytes())
-                for path in sorted(folder.rglob("*"))}
+    def wait(self, game, ms=100):
+        game.stdin.write(f"wait {ms}\n")
+        game.stdin.flush()
+        return json.loads(game.stdout.readline())
 
-    def test_a_second_game_on_a_folder_in_use_says_so_and_changes_nothing(self):
-        data = self.folder / "data"
-        first = self.start_playtest(data)
-        # What a starting game would mend: a damaged save, and a file where a folder should be.
-        (data / "documents/session.dat").write_text("not a save")
-        shutil.rmtree(data / "temporary")
-        (data / "temporary").write_text("in the way")
-        before = self.snapshot(data)
+    def play(self, program, data, timeout):
+        return subprocess.run([*AS_OWNER, program, "--data", data], input="wait 100\n", capture_output=True,
+                              text=True, timeout=timeout, env=NO_DISPLAY)
+
+    @staticmethod
+    def entry(path):
+        """What stands at a name, as its kind, inode and time, and what a file or a link holds."""
+        status = path.lstat()
+        held = os.readlink(path) if path.is_symlink() else \
+            path.read_bytes() if path.is_file() and os.access(path, os.R_OK) else None
+        return status.st_mode, status.st_ino, status.st_mtime_ns, held
+
+    def snapshot(self, folder):
+        return {path: self.entry(path) for path in sorted(folder.rglob("*"))}
+
+    def assert_refused(self, data, before):
         for program in (BUILD / "playtest", GAME):
             with self.subTest(program.name):
-                done = subprocess.run([program, "--data", data], input="wait 100\n", capture_output=True, text=True,
-                                      timeout=30, env=NO_DISPLAY)
+                done = self.play(program, data, timeout=30)
                 self.assertNotEqual(done.returncode, 0)
                 self.assertEqual(done.stdout, "")
                 self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
@@ -102,13 +112,57 @@ class DataFolder(InScratchFolder):
                 self.assertIn(str(data), done.stderr)
                 self.assertEqual(self.snapshot(data), before)
 
-        first.kill()
-        first.wait(30)
-        after = subprocess.run([BUILD / "playtest", "--data", data], input="wait 100\n", capture_output=True,
-                               text=True, timeout=60, env=NO_DISPLAY)
-        self.assertEqual(after.returncode, 0, after.stderr)
-        self.assertEqual(json.loads(after.stdout), {"time": 100}, "a game after a killed one plays")
-        self.assertTrue((data / "temporary").is_dir(), "and mends the folder as any game does")
+    def test_a_second_game_on_a_folder_in_use_says_so_and_changes_nothing(self):
+        # What may befall the name game.lock, on which older builds held their lock, while a game plays.
+        def link_outside(lock):
+            lock.symlink_to(self.folder / "outside/made")
+
+        def unreadable(lock):
+            lock.write_text("")
+            lock.chmod(0)  # as another player's lock file is
+
+        befalls = {"left by an older build": lambda lock: lock.write_text(""), "removed": lambda lock: None,
+                   "a link to a missing file outside the folder": link_outside, "a pipe": os.mkfifo,
+                   "a file that cannot be opened": unreadable}
+        for befall, plant in befalls.items():
+            with self.subTest(befall):
+                data = self.folder / befall
+                (self.folder / "outside").mkdir(exist_ok=True)
+                first = self.start_playtest(data)
+                lock = data / "game.lock"
+                lock.unlink(missing_ok=True)
+                plant(lock)
+                planted = self.entry(lock) if os.path.lexists(lock) else None
+                # What a starting game would mend: a damaged save, and a file where a folder should be.
+                (data / "documents/session.dat").write_text("not a save")
+                shutil.rmtree(data / "temporary")
+                (data / "temporary").write_text("in the way")
+                before = self.snapshot(data)
+                self.assert_refused(data, before)
+                self.assertEqual(list((self.folder / "outside").iterdir()), [], "nothing is made through the link")
+                self.assertEqual(self.wait(first), {"time": 200}, "the first game plays on")
+
+                first.kill()
+                first.wait(30)
+                after = self.play(BUILD / "playtest", data, timeout=60)
+                self.assertEqual(after.returncode, 0, after.stderr)
+                self.assertEqual(json.loads(after.stdout), {"time": 100}, "a game after a killed one plays")
+                self.assertTrue((data / "temporary").is_dir(), "and mends the folder as any game does")
+                self.assertEqual(self.entry(lock) if os.path.lexists(lock) else None, planted,
+                                 "and leaves the name alone")
+                self.assertEqual(list((self.folder / "outside").iterdir()), [])
+
+    def test_a_folder_whose_top_cannot_be_written_plays_and_is_held(self):
+        data = self.folder / "data"
+        self.assertEqual(self.play(BUILD / "playtest", data, timeout=60).returncode, 0)
+        data.chmod(0o555)
+        self.addCleanup(data.chmod, 0o755)
+        first = self.start_playtest(data)
+        self.assert_refused(data, self.snapshot(data))
+        self.assertEqual(self.wait(first, 1000), {"time": 1100})
+        self.assertTrue((data / "documents/session.dat").is_file(), "the game saves")
+        first.stdin.close()
+        self.assertEqual(first.wait(30), 0)
 
 
 class RealWindow(InScratchFolder):
