@@ -92,7 +92,9 @@ class DataFolder(InScratchFolder):
 
     @staticmethod
     def entry(path):
-        """What stands at a name, as its kind, inode and time, and what a file or a link holds."""
+        """What stands at a name, if anything, as its kind, inode and time, and what a file or a link holds."""
+        if not os.path.lexists(path):
+            return None
         status = path.lstat()
         held = os.readlink(path) if path.is_symlink() else \
             path.read_bytes() if path.is_file() and os.access(path, os.R_OK) else None
@@ -114,8 +116,11 @@ class DataFolder(InScratchFolder):
 
     def test_a_second_game_on_a_folder_in_use_says_so_and_changes_nothing(self):
         # What may befall the name game.lock, on which older builds held their lock, while a game plays.
+        outside = self.folder / "outside"
+        outside.mkdir()
+
         def link_outside(lock):
-            lock.symlink_to(self.folder / "outside/made")
+            lock.symlink_to(outside / "made")
 
         def unreadable(lock):
             lock.write_text("")
@@ -127,19 +132,18 @@ class DataFolder(InScratchFolder):
         for befall, plant in befalls.items():
             with self.subTest(befall):
                 data = self.folder / befall
-                (self.folder / "outside").mkdir(exist_ok=True)
                 first = self.start_playtest(data)
                 lock = data / "game.lock"
                 lock.unlink(missing_ok=True)
                 plant(lock)
-                planted = self.entry(lock) if os.path.lexists(lock) else None
+                planted = self.entry(lock)
                 # What a starting game would mend: a damaged save, and a file where a folder should be.
                 (data / "documents/session.dat").write_text("not a save")
                 shutil.rmtree(data / "temporary")
                 (data / "temporary").write_text("in the way")
                 before = self.snapshot(data)
                 self.assert_refused(data, before)
-                self.assertEqual(list((self.folder / "outside").iterdir()), [], "nothing is made through the link")
+                self.assertEqual(list(outside.iterdir()), [], "nothing is made through the link")
                 self.assertEqual(self.wait(first), {"time": 200}, "the first game plays on")
 
                 first.kill()
@@ -148,13 +152,13 @@ class DataFolder(InScratchFolder):
                 self.assertEqual(after.returncode, 0, after.stderr)
                 self.assertEqual(json.loads(after.stdout), {"time": 100}, "a game after a killed one plays")
                 self.assertTrue((data / "temporary").is_dir(), "and mends the folder as any game does")
-                self.assertEqual(self.entry(lock) if os.path.lexists(lock) else None, planted,
-                                 "and leaves the name alone")
-                self.assertEqual(list((self.folder / "outside").iterdir()), [])
+                self.assertEqual(self.entry(lock), planted, "and leaves the name alone")
+                self.assertEqual(list(outside.iterdir()), [])
 
     def test_a_folder_whose_top_cannot_be_written_plays_and_is_held(self):
         data = self.folder / "data"
         self.assertEqual(self.play(BUILD / "playtest", data, timeout=60).returncode, 0)
+        (data / "documents/session.dat").unlink(missing_ok=True)
         data.chmod(0o555)
         self.addCleanup(data.chmod, 0o755)
         first = self.start_playtest(data)
