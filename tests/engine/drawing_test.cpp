@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <numeric>
 #include <thread>
@@ -180,9 +183,25 @@ TEST_F(Drawing, ARewrittenFileIsReadAfresh) {
     EXPECT_EQ(test_.shown().front().name, "dish.png");
 }
 
+// Gives a file the time of writing that `like` has, moved by `later`.
+void set_written(const std::string& file, const std::string& like, std::chrono::seconds later) {
+    struct stat status {};
+    ASSERT_EQ(::stat(like.c_str(), &status), 0);
+    timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_sec += later.count();
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
 // A picture from outside holds nothing of its file once it is drawn: what reads its pixels again reads the file again,
-// and gets none once that is no longer the file that was drawn, while the screen goes on showing what was.
+// and gets none once that is no longer the file that was drawn, while the screen goes on showing what was. Another
+// picture in as many bytes tells only by the file's time when it is written over the drawn one's bytes, and only by
+// the file itself when it takes the name with the drawn one's time.
 TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
+    const auto another = [this](const std::string& file) {
+        const std::string other = halves("another.png", Pixel{0, 255, 0, 255}, kBluePixel);
+        EXPECT_EQ(std::filesystem::file_size(other), std::filesystem::file_size(file)) << "as many bytes";
+        return other;
+    };
     const struct {
         const char* name;
         std::function<void(const std::string&)> change;
@@ -191,6 +210,19 @@ TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
         {"left alone", [](const std::string&) {}, true},
         {"rewritten at the same size", [](const std::string& file) { save_png(Bitmap::blank(40, 40), file); }, false},
         {"removed", [](const std::string& file) { remove_file(file); }, false},
+        {"written over in place, later",
+         [&](const std::string& file) {
+             std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << *read_file(another(file), 1 << 20);
+             set_written(file, file, 1s);
+         },
+         false},
+        {"replaced by a file of the same time",
+         [&](const std::string& file) {
+             const std::string other = another(file);
+             set_written(other, file, 0s);
+             std::filesystem::rename(other, file);
+         },
+         false},
     };
     Textures& textures = test_.engine().textures();
     for (const auto& [name, change, is_read_again] : kChanges) {
