@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "support/game.h"
 #include "support/hostile_pictures.h"
+#include "support/open_file_limit.h"
 #include "support/swatch.h"
 
 namespace nuffo {
@@ -250,22 +251,39 @@ TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
 }
 
 // Each picture from outside is held open until it is first drawn, so that it shows the file that it was made from,
-// but only so many at once, as a process may open only so many files: the others are read from their names when they
-// are drawn, and all of them are drawn.
-TEST_F(Drawing, OnlyAFewPicturesFromOutsideAreHeldOpenUntilTheyAreDrawn) {
-    const auto open_files = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto colour = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 2), 255, 100, 255}; };
-    const auto place = [](int i) { return Vec2{20.0 + i % 10 * 45, 20.0 + i / 10 * 30}; };
-    const auto before = open_files();
-    for (int i = 0; i < 100; ++i) {
-        stage_.add_picture(halves(fmt::format("icon{}.png", i), colour(i), colour(i)), {20, 20}, place(i));
+// but only a share of the files that the process may open, and never more than a share of the usual limit: the others
+// are read from their names when they are drawn, and all of them are drawn. Meanwhile the game's own pictures and its
+// saves lack no file.
+TEST(OpenFiles, PicturesFromOutsideHoldOnlyAShareOfTheFilesThatMayBeOpen) {
+    const struct {
+        rlim_t limit;
+        std::ptrdiff_t most_held;
+    } kLimits[] = {{64, 16}, {4096, 256}};
+    const auto colour = [](int i) { return Pixel{static_cast<std::uint8_t>(i % 250), 255, 100, 255}; };
+    const auto place = [](int i) { return Vec2{10.0 + i % 24 * 20, 10.0 + i / 24 * 20}; };
+    for (const auto& [limit, most_held] : kLimits) {
+        SCOPED_TRACE(limit);
+        const OpenFileLimit lowered(limit);
+        TestEngine test({.width = 480, .height = 320});
+        const Folders& folders = test.engine().folders();
+        std::vector<std::string> files;
+        for (int i = 0; i < 300; ++i) {
+            Bitmap picture = Bitmap::blank(16, 16);
+            std::ranges::fill(picture.pixels, colour(i));
+            files.push_back(folders.temporary / fmt::format("icon{}.png", i));
+            ASSERT_TRUE(save_png(picture, files.back()));
+        }
+        const auto before = open_files();
+        for (int i = 0; i < 300; ++i) test.stage().add_picture(files[i], {16, 16}, place(i));
+        EXPECT_LE(open_files() - before, most_held) << "the most that are held open";
+        EXPECT_GE(open_files() - before, most_held * 3 / 4) << "as many as that are";
+
+        test.stage().add_picture("images/ui/buttons/play_unactive.png", {40, 40}, {440, 300});
+        EXPECT_TRUE(write_file(folders.documents / "session.dat", "saved"));
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(test.pixel(place(i)), colour(i)) << i;
+        EXPECT_NE(test.pixel({440, 300}), kBlackPixel) << "the game's own picture";
+        EXPECT_LT(open_files() - before, 8) << "none is held open once drawn";
     }
-    EXPECT_LE(open_files() - before, 64) << "the most that are held open";
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(test_.pixel(place(i)), colour(i)) << i;
-    EXPECT_LT(open_files() - before, 8) << "none is held open once drawn";
 }
 
 TEST_F(Drawing, FillsRepeatMirrorAndTakeEffects) {
