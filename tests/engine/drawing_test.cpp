@@ -280,8 +280,10 @@ TEST(OpenFiles, PicturesFromOutsideHoldOnlyAShareOfTheFilesThatMayBeOpen) {
 
         test.stage().add_picture("images/ui/buttons/play_unactive.png", {40, 40}, {440, 300});
         EXPECT_TRUE(write_file(folders.documents / "session.dat", "saved"));
-        for (int i = 0; i < 300; ++i) EXPECT_EQ(test.pixel(place(i)), colour(i)) << i;
-        EXPECT_NE(test.pixel({440, 300}), kBlackPixel) << "the game's own picture";
+        const Bitmap shown = test.screenshot();  // at a pixel to the unit
+        const auto pixel = [&](Vec2 point) { return shown.at(static_cast<int>(point.x), static_cast<int>(point.y)); };
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(pixel(place(i)), colour(i)) << i;
+        EXPECT_NE(pixel({440, 300}), kBlackPixel) << "the game's own picture";
         EXPECT_LT(open_files() - before, 8) << "none is held open once drawn";
     }
 }
