@@ -131,6 +131,7 @@ private:
         std::string file;
         std::shared_future<bool> saved;
     };
+
     // What the pictures from outside the game's resources may hold together.
     static constexpr std::size_t kOutsideBytes = std::size_t{64} << 20;
 
