@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "engine/window_loop.h"
 #include "platform/error_stream.h"
+#include "platform/open_files.h"
 #include "platform/window.h"
 
 namespace nuffo {
@@ -31,6 +32,7 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) try {
     nuffo::guard_standard_streams();
+    nuffo::raise_open_file_limit();
     if (const auto options = nuffo::parse_options(nuffo::Program::game, argc, argv)) nuffo::play(*options);
 } catch (const std::exception& error) {
     nuffo::print_error("nuffo-restaurant: {}\n", error.what());

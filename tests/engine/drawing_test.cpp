@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <numeric>
 #include <thread>
@@ -15,6 +18,7 @@
 #include "platform/files.h"
 #include "support/game.h"
 #include "support/hostile_pictures.h"
+#include "support/open_file_limit.h"
 #include "support/swatch.h"
 
 namespace nuffo {
@@ -180,9 +184,25 @@ TEST_F(Drawing, ARewrittenFileIsReadAfresh) {
     EXPECT_EQ(test_.shown().front().name, "dish.png");
 }
 
+// Gives a file the time of writing that `like` has, moved by `later`.
+void set_written(const std::string& file, const std::string& like, std::chrono::seconds later) {
+    struct stat status {};
+    ASSERT_EQ(::stat(like.c_str(), &status), 0);
+    timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_sec += later.count();
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
 // A picture from outside holds nothing of its file once it is drawn: what reads its pixels again reads the file again,
-// and gets none once that is no longer the file that was drawn, while the screen goes on showing what was.
+// and gets none once that is no longer the file that was drawn, while the screen goes on showing what was. Another
+// picture in as many bytes tells only by the file's time when it is written over the drawn one's bytes, and only by
+// the file itself when it takes the name with the drawn one's time.
 TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
+    const auto another = [this](const std::string& file) {
+        const std::string other = halves("another.png", Pixel{0, 255, 0, 255}, kBluePixel);
+        EXPECT_EQ(std::filesystem::file_size(other), std::filesystem::file_size(file)) << "as many bytes";
+        return other;
+    };
     const struct {
         const char* name;
         std::function<void(const std::string&)> change;
@@ -191,6 +211,19 @@ TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
         {"left alone", [](const std::string&) {}, true},
         {"rewritten at the same size", [](const std::string& file) { save_png(Bitmap::blank(40, 40), file); }, false},
         {"removed", [](const std::string& file) { remove_file(file); }, false},
+        {"written over in place, later",
+         [&](const std::string& file) {
+             std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << *read_file(another(file), 1 << 20);
+             set_written(file, file, 1s);
+         },
+         false},
+        {"replaced by a file of the same time",
+         [&](const std::string& file) {
+             const std::string other = another(file);
+             set_written(other, file, 0s);
+             std::filesystem::rename(other, file);
+         },
+         false},
     };
     Textures& textures = test_.engine().textures();
     for (const auto& [name, change, is_read_again] : kChanges) {
@@ -218,22 +251,41 @@ TEST_F(Drawing, APictureFromOutsideIsReadAgainOnlyFromTheFileThatWasDrawn) {
 }
 
 // Each picture from outside is held open until it is first drawn, so that it shows the file that it was made from,
-// but only so many at once, as a process may open only so many files: the others are read from their names when they
-// are drawn, and all of them are drawn.
-TEST_F(Drawing, OnlyAFewPicturesFromOutsideAreHeldOpenUntilTheyAreDrawn) {
-    const auto open_files = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto colour = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 2), 255, 100, 255}; };
-    const auto place = [](int i) { return Vec2{20.0 + i % 10 * 45, 20.0 + i / 10 * 30}; };
-    const auto before = open_files();
-    for (int i = 0; i < 100; ++i) {
-        stage_.add_picture(halves(fmt::format("icon{}.png", i), colour(i), colour(i)), {20, 20}, place(i));
+// but only a share of the files that the process may open, and never more than a share of the usual limit: the others
+// are read from their names when they are drawn, and all of them are drawn. Meanwhile the game's own pictures and its
+// saves lack no file.
+TEST(OpenFiles, PicturesFromOutsideHoldOnlyAShareOfTheFilesThatMayBeOpen) {
+    const struct {
+        rlim_t limit;
+        std::ptrdiff_t most_held;
+    } kLimits[] = {{64, 16}, {4096, 256}};
+    const auto colour = [](int i) { return Pixel{static_cast<std::uint8_t>(i % 250), 255, 100, 255}; };
+    const auto place = [](int i) { return Vec2{10.0 + i % 24 * 20, 10.0 + i / 24 * 20}; };
+    for (const auto& [limit, most_held] : kLimits) {
+        SCOPED_TRACE(limit);
+        const OpenFileLimit lowered(limit);
+        TestEngine test({.width = 480, .height = 320});
+        const Folders& folders = test.engine().folders();
+        std::vector<std::string> files;
+        for (int i = 0; i < 300; ++i) {
+            Bitmap picture = Bitmap::blank(16, 16);
+            std::ranges::fill(picture.pixels, colour(i));
+            files.push_back(folders.temporary / fmt::format("icon{}.png", i));
+            ASSERT_TRUE(save_png(picture, files.back()));
+        }
+        const auto before = open_files();
+        for (int i = 0; i < 300; ++i) test.stage().add_picture(files[i], {16, 16}, place(i));
+        EXPECT_LE(open_files() - before, most_held) << "the most that are held open";
+        EXPECT_GE(open_files() - before, most_held * 3 / 4) << "as many as that are";
+
+        test.stage().add_picture("images/ui/buttons/play_unactive.png", {40, 40}, {440, 300});
+        EXPECT_TRUE(write_file(folders.documents / "session.dat", "saved"));
+        const Bitmap shown = test.screenshot();  // at a pixel to the unit
+        const auto pixel = [&](Vec2 point) { return shown.at(static_cast<int>(point.x), static_cast<int>(point.y)); };
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(pixel(place(i)), colour(i)) << i;
+        EXPECT_NE(pixel({440, 300}), kBlackPixel) << "the game's own picture";
+        EXPECT_LT(open_files() - before, 8) << "none is held open once drawn";
     }
-    EXPECT_LE(open_files() - before, 64) << "the most that are held open";
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(test_.pixel(place(i)), colour(i)) << i;
-    EXPECT_LT(open_files() - before, 8) << "none is held open once drawn";
 }
 
 TEST_F(Drawing, FillsRepeatMirrorAndTakeEffects) {

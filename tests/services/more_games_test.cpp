@@ -7,6 +7,7 @@
 #include "support/game.h"
 #include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
+#include "support/open_file_limit.h"
 
 namespace nuffo {
 namespace {
@@ -25,6 +26,26 @@ void open_grid(Game& game) {
     game.wait(1s);
     game.tap(kButton);
     game.wait(2s);
+}
+
+std::string game_name(int i) { return fmt::format("game{:03}", i); }
+
+// As a list of `games` fetched today leaves the data folder: each game with `icon` in both forms.
+void keep_games(Game& game, const LoopbackServer& server, int games, const std::string& icon) {
+    nlohmann::json list = {{"from_web", true}};
+    for (int i = 0; i < games; ++i) {
+        const std::string name = game_name(i);
+        list[std::to_string(i + 1)] = {{"app_id", name},
+                                       {"url_icon", fmt::format("{}/icons/{}.png", server.host(), name)},
+                                       {"url_icon_hd", fmt::format("{}/icons/{}-hd.png", server.host(), name)},
+                                       {"url_store", "store.example/apps/" + name}};
+        for (const char* form : {"", "-hd"}) {
+            ASSERT_TRUE(write_file(documents(game) / fmt::format("{}{}.png", name, form), icon));
+        }
+    }
+    ASSERT_TRUE(write_file(documents(game) / "crosspromo_v3.json", list.dump()));
+    const nlohmann::json version = {{"version", 3}, {"last_update", game.engine().unix_time()}};
+    ASSERT_TRUE(write_file(documents(game) / "crosspromo_v3_version_local.json", version.dump()));
 }
 
 TEST(MoreGames, WithoutAGamesServerTheTitleHasNoButton) {
@@ -142,7 +163,7 @@ std::size_t heap_in_use() {
 TEST(MoreGames, IconsPaddedFarBeyondTheirPixelsTakeNoMoreMemoryThanPlainOnes) {
     constexpr int kGames = 12;
     constexpr std::size_t kPadded = 15 << 19;  // 7.5 MiB
-    const auto icon_name = [](int i) { return fmt::format("game{:02}.png", i); };
+    const auto icon_name = [](int i) { return game_name(i) + ".png"; };
     struct Run {
         std::ptrdiff_t held = 0;
         std::vector<Pixel> first_row;
@@ -151,20 +172,7 @@ TEST(MoreGames, IconsPaddedFarBeyondTheirPixelsTakeNoMoreMemoryThanPlainOnes) {
     for (const std::string& icon : {real_png(64), png_padded_by_text(64, kPadded)}) {
         LoopbackServer server;
         Game game(server.options());
-        nlohmann::json list = {{"from_web", true}};
-        for (int i = 0; i < kGames; ++i) {
-            const std::string name = fmt::format("game{:02}", i);
-            list[std::to_string(i + 1)] = {{"app_id", name},
-                                           {"url_icon", fmt::format("{}/icons/{}.png", server.host(), name)},
-                                           {"url_icon_hd", fmt::format("{}/icons/{}-hd.png", server.host(), name)},
-                                           {"url_store", "store.example/apps/" + name}};
-            for (const char* form : {"", "-hd"}) {
-                ASSERT_TRUE(write_file(documents(game) / fmt::format("{}{}.png", name, form), icon));
-            }
-        }
-        ASSERT_TRUE(write_file(documents(game) / "crosspromo_v3.json", list.dump()));
-        const nlohmann::json version = {{"version", 3}, {"last_update", game.engine().unix_time()}};
-        ASSERT_TRUE(write_file(documents(game) / "crosspromo_v3_version_local.json", version.dump()));
+        keep_games(game, server, kGames, icon);
         game.start();
         game.wait(1s);
         game.screenshot();
@@ -190,6 +198,27 @@ TEST(MoreGames, IconsPaddedFarBeyondTheirPixelsTakeNoMoreMemoryThanPlainOnes) {
         << "beside " << kGames * kPadded / (1 << 20) << " MiB of files; plain icons held " << plain.held / 1024
         << " KiB";
     EXPECT_EQ(padded.first_row, plain.first_row);
+}
+
+// Each icon of the grid holds its file open until it is first drawn, but only as many as leave the rest of the game
+// the files it needs under a low limit: every icon is drawn, and so are the game's own pictures, and the save is
+// written meanwhile.
+TEST(MoreGames, UnderALowLimitOnOpenFilesTheGridShowsEveryIconAndTheGameSaves) {
+    constexpr int kGames = 200;
+    const OpenFileLimit lowered(64);
+    LoopbackServer server;
+    Game game(server.options());
+    keep_games(game, server, kGames, real_png(64));
+    open_grid(game);
+    game.show("grid_at_a_low_limit");
+    EXPECT_TRUE(game.sees("images/cross_v3/white_bg.png"));
+    EXPECT_TRUE(game.sees(game_name(0) + ".png"));
+    EXPECT_THAT(game.find_all(game_name(kGames - 1) + ".png"), testing::SizeIs(1)) << "further down";
+    EXPECT_TRUE(game.context().save_session());
+    game.back();
+    game.wait(1s);
+    EXPECT_EQ(game.scene(), "scene_menu");
+    EXPECT_TRUE(game.sees("images/ui/buttons/play_unactive.png"));
 }
 
 TEST(MoreGames, NewGamesCarryABadgeUntilTheGridHasShownThem) {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "platform/error_stream.h"
+#include "platform/open_files.h"
 #include "support/harness.h"
 
 namespace nuffo {
@@ -102,6 +103,7 @@ Answer carry_out(Harness& game, const std::string& line) {
 
 void serve(Options options) {
     guard_standard_streams();
+    raise_open_file_limit();
     // Only the answers keep standard output; whatever else is printed goes to standard error.
     std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
     dup2(STDERR_FILENO, STDOUT_FILENO);

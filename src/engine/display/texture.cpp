@@ -9,6 +9,7 @@
 #include "engine/render/gpu.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/open_files.h"
 
 namespace nuffo {
 namespace {
@@ -59,6 +60,17 @@ Path small_form(const Path& file) {
     return file.parent_path() / (stem + "-small" + file.extension().string());
 }
 
+// The pictures from outside that are held open until they are first drawn take a quarter of the files that the process
+// may open, and never more than a quarter of the usual limit of 1024, however high its own is. At least 48 are left
+// free whatever the limit: the others need them, and must never go without one, as the save's atomic write and the
+// game's own pictures, fonts and sounds do; the graphics libraries, the sockets of downloads and the threads that read
+// pictures take theirs too.
+std::size_t most_held_open(std::size_t open_file_limit) {
+    constexpr std::size_t kMost = 256;
+    constexpr std::size_t kLeftFree = 48;
+    return std::min({open_file_limit / 4, kMost, open_file_limit - std::min(open_file_limit, kLeftFree)});
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, double pixels_per_unit, std::function<Bitmap()> make_pixels)
@@ -87,7 +99,10 @@ struct Textures::Source {
 };
 
 Textures::Textures(Engine& engine, std::chrono::milliseconds patience)
-    : engine_(engine), patience_(patience), fonts_(std::make_unique<Fonts>()) {}
+    : engine_(engine),
+      patience_(patience),
+      fonts_(std::make_unique<Fonts>()),
+      most_held_open_(most_held_open(open_file_limit())) {}
 
 Textures::~Textures() = default;
 
@@ -156,10 +171,15 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
     }
     std::function<Bitmap()> make_pixels = [path = source->path] { return load_bitmap(path); };
     // Any other file may also be rewritten or removed before it is first drawn: it is held open until then, as the
-    // size that was measured or not at all, and read again from its name, as long as it is the same file. Only so
-    // many are held open at once; any others are read from their names when first drawn too.
+    // size that was measured or not at all, and read again from its name, as long as it is the same file. Only a
+    // share of the files that the process may open are held at once; any others are read from their names when first
+    // drawn too.
     if (!is_resource) {
-        if (held_open() >= kMostHeldOpen) source->file->let_go();
+        if (held_open() < most_held_open_) {
+            held_.push_back(source->file);
+        } else {
+            source->file->let_go();
+        }
         make_pixels = [file = source->file] { return file->decode().bitmap; };
     }
     const auto texture =
@@ -172,25 +192,26 @@ std::shared_ptr<Texture> Textures::load(std::string_view file, std::optional<Bit
         texture->reload_ = std::move(make_pixels);
         resources_.emplace(name, texture);
     } else if (is_outside) {
-        std::erase_if(outside_, [](const Outside& entry) { return entry.texture.expired(); });
-        outside_.push_back({texture, source->file});
+        std::erase_if(outside_, [](const auto& entry) { return entry.expired(); });
+        outside_.push_back(texture);
     }
     return texture;
 }
 
 std::size_t Textures::outside_bytes() const {
     std::size_t bytes = 0;
-    for (const Outside& entry : outside_) {
-        if (const auto texture = entry.texture.lock()) bytes += texture->bytes();
+    for (const auto& entry : outside_) {
+        if (const auto texture = entry.lock()) bytes += texture->bytes();
     }
     return bytes;
 }
 
-std::size_t Textures::held_open() const {
-    return std::ranges::count_if(outside_, [](const Outside& entry) {
-        const auto file = entry.file.lock();
-        return file && file->is_held();
+std::size_t Textures::held_open() {
+    std::erase_if(held_, [](const auto& entry) {
+        const auto file = entry.lock();
+        return !file || !file->is_held();
     });
+    return held_.size();
 }
 
 void Textures::save_png_later(Owner& owner, std::function<Bitmap()> pixels, const std::string& file,

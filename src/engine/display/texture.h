@@ -131,21 +131,15 @@ private:
         std::string file;
         std::shared_future<bool> saved;
     };
-    struct Outside {
-        std::weak_ptr<Texture> texture;
-        std::weak_ptr<PictureOnDisk> file;
-    };
 
     // What the pictures from outside the game's resources may hold together.
     static constexpr std::size_t kOutsideBytes = std::size_t{64} << 20;
-    // How many of their files may be held open until they are first drawn.
-    static constexpr std::size_t kMostHeldOpen = 64;
 
     // `saved` is the largest that the file is when the game wrote it; nothing for any other file.
     std::shared_ptr<Texture> load(std::string_view file, std::optional<BitmapSize> saved);
     std::optional<Source> locate(std::string_view file) const;
     std::size_t outside_bytes() const;
-    std::size_t held_open() const;
+    std::size_t held_open();
     std::shared_ptr<Texture> track(std::shared_ptr<Texture> texture);
 
     Engine& engine_;
@@ -154,7 +148,10 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> alive_;
     std::size_t made_ = 0;
-    std::vector<Outside> outside_;
+    std::vector<std::weak_ptr<Texture>> outside_;
+    // The files of pictures that are held open until they are first drawn, and how many may be at once.
+    std::vector<std::weak_ptr<PictureOnDisk>> held_;
+    std::size_t most_held_open_;
     mutable std::vector<Writing> writing_;
 };
 
