@@ -144,7 +144,7 @@ void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answe
     }
     if (entries.empty()) return;
 
-    save_table({{"last_update", engine().unix_time()}}, engine().folders().documents / kLocalFile);
+    save_table({{"last_update", engine().unix_time()}}, engine().folders().documents / kLocalFile, kSettingsBound);
     const auto position = [](const Json& entry) { return loose_number(member(entry, "position")).value_or(0); };
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Json& a, const Json& b) { return position(a) < position(b); });

@@ -299,7 +299,7 @@ Json MoreGames::version_file() const {
 }
 
 void MoreGames::write_version(const Json& version) const {
-    save_table(version, engine().folders().documents / kVersionFile);
+    save_table(version, engine().folders().documents / kVersionFile, kSettingsBound);
 }
 
 void MoreGames::log(std::string_view message) const {
