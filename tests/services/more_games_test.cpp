@@ -347,6 +347,38 @@ TEST(MoreGames, AListTooLongToBeReadBackIsNotKept) {
     }
 }
 
+// A list longer than any real one keeps its first games, as many as a list may keep: the grid shows them, fetched and
+// then kept, and the one after them is neither shown nor fetched. So does a longer list that an earlier build kept.
+TEST(MoreGames, AListOfMoreGamesThanAListKeepsShowsItsFirstOnes) {
+    LoopbackServer server;
+    const auto entry = [&server](const std::string& name, const char* icon) {
+        return nlohmann::json{{"app_id", name}, {"url_icon", fmt::format("{}/icons/{}", server.host(), icon)}};
+    };
+    nlohmann::json games = nlohmann::json::array();
+    for (std::size_t n = 1; n <= kMostListedGames; ++n) games.push_back(entry(fmt::format("game{}", n), "bakery.png"));
+    games.push_back(entry("last", "zoo.png"));
+    server.serve(kList, Reply{.body = nlohmann::json{{"version", 1}, {"games", games}}.dump()});
+    const ScratchFolder data;
+    for (const char* list : {"fetched", "kept", "kept longer"}) {
+        SCOPED_TRACE(list);
+        Game game(server.options({.data = data.path()}));
+        if (list == std::string_view("kept longer")) {
+            const Path file = documents(game) / "crosspromo_v3.json";
+            auto kept = nlohmann::json::parse(read_file(file, kListBound).value());
+            kept[std::to_string(kMostListedGames + 1)] = entry("last", "zoo.png");
+            ASSERT_TRUE(write_file(file, kept.dump()));
+            ASSERT_TRUE(
+                write_file(documents(game) / "zoo.png", read_file(documents(game) / "bakery.png", kListBound).value()));
+        } else {
+            EXPECT_FALSE(file_exists(documents(game) / "zoo.png"));
+        }
+        open_grid(game);
+        EXPECT_EQ(game.find_all("bakery.png").size(), kMostListedGames);
+        EXPECT_THAT(game.find_all("zoo.png"), IsEmpty());
+    }
+    EXPECT_EQ(server.requests(kList).size(), 1u) << "the later grids show the kept list";
+}
+
 TEST(MoreGames, AnErrorAnswerLeavesTheStoredVersionAlone) {
     LoopbackServer server;
     const ScratchFolder data;
