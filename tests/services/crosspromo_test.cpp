@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/http.h"
 #include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
@@ -334,6 +335,34 @@ TEST(Crosspromo, AListTooLongToBeReadBackIsNotKept) {
     for (const std::string& name : list_files(game.engine().folders().documents)) {
         EXPECT_FALSE(name.starts_with("crosspromo_icon.json")) << name;
     }
+}
+
+// A list longer than any real one keeps its first apps by their places, as many as a list may keep, and the one placed
+// after them is not fetched.
+TEST(Crosspromo, AListOfMoreAppsThanAListKeepsKeepsItsFirstOnes) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    const nlohmann::json sample = list["assets_data"];
+    nlohmann::json last = sample[1];
+    last["position"] = kMostListedGames + 1;
+    nlohmann::json apps = nlohmann::json::array({last});
+    for (std::size_t n = 1; n <= kMostListedGames; ++n) {
+        nlohmann::json app = sample[0];
+        app["app_sku"] = fmt::format("com.example.game{}", n);
+        app["position"] = n;
+        apps.push_back(app);
+    }
+    list["assets_data"] = apps;
+    server.serve(kList, Reply{.body = list.dump()});
+    Game game(Session{}, server.options());
+    enter_restaurant(game);
+    game.wait(5s);
+    const Path documents = game.engine().folders().documents;
+    const auto kept = load_table(documents / "crosspromo_icon.json", kListBound);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->at("assets_data").size(), kMostListedGames);
+    EXPECT_TRUE(file_exists(documents / "promo_farm_creative-hd.png"));
+    for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("promo_zoo")) << name;
 }
 
 TEST(Crosspromo, RealPicturesOfTheLargestSizeAreStillDrawn) {
