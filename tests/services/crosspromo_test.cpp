@@ -354,15 +354,26 @@ TEST(Crosspromo, AListOfMoreAppsThanAListKeepsKeepsItsFirstOnes) {
     }
     list["assets_data"] = apps;
     server.serve(kList, Reply{.body = list.dump()});
-    Game game(Session{}, server.options());
-    enter_restaurant(game);
-    game.wait(5s);
-    const Path documents = game.engine().folders().documents;
-    const auto kept = load_table(documents / "crosspromo_icon.json", kListBound);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->at("assets_data").size(), kMostListedGames);
-    EXPECT_TRUE(file_exists(documents / "promo_farm_creative-hd.png"));
-    for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("promo_zoo")) << name;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    for (const char* list : {"fetched", "kept longer"}) {
+        SCOPED_TRACE(list);
+        if (list == std::string_view("kept longer")) {
+            // As an earlier build may have kept it.
+            auto kept = load_table(documents / "crosspromo_icon.json", kListBound).value();
+            kept["assets_data"].push_back(last);
+            ASSERT_TRUE(write_file(documents / "crosspromo_icon.json", kept.dump()));
+        }
+        Game game(Session{}, server.options({.data = data.path()}));
+        enter_restaurant(game);
+        game.wait(5s);
+        const auto kept = load_table(documents / "crosspromo_icon.json", kListBound);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->at("assets_data").size(), kMostListedGames + (list == std::string_view("kept longer")));
+        EXPECT_TRUE(file_exists(documents / "promo_farm_creative-hd.png"));
+        for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("promo_zoo")) << name;
+    }
+    EXPECT_EQ(server.requests(kList).size(), 1u) << "the next start shows the kept list";
 }
 
 TEST(Crosspromo, RealPicturesOfTheLargestSizeAreStillDrawn) {
