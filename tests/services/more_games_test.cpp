@@ -379,6 +379,42 @@ TEST(MoreGames, AListOfMoreGamesThanAListKeepsShowsItsFirstOnes) {
     EXPECT_EQ(server.requests(kList).size(), 1u) << "the later grids show the kept list";
 }
 
+// A kept list just within its bound whose games are all new: once the grid has shown them, the list written without its
+// marks would hold the fields that the kept one leaves out, and be over the bound that it is read back with. It stays
+// as it was, and the next start shows it again rather than moving it aside as damaged.
+TEST(MoreGames, AKeptListThatWouldGrowPastItsBoundWhenWrittenAgainStaysAsItWas) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    ASSERT_TRUE(make_folder(documents));
+    const auto game_entry = [&server](std::size_t n, std::size_t name_length) {
+        return nlohmann::json{{"url_icon", server.host() + "/icons/bakery.png"},
+                              {"app_name", std::string(name_length, 'a')},
+                              {"new", true}}
+            .dump()
+            .insert(0, fmt::format("\"{}\":", n));
+    };
+    // As many games as a list keeps, their names as long as fits within the bound.
+    const std::size_t overhead = game_entry(kMostListedGames, 0).size() + 1;
+    const std::size_t name_length = (kListBound - 100) / kMostListedGames - overhead;
+    std::string list = "{";
+    for (std::size_t n = 1; n <= kMostListedGames; ++n) list += game_entry(n, name_length) + ",";
+    list += R"("from_web":true})";
+    ASSERT_LE(list.size(), kListBound);
+    ASSERT_TRUE(write_file(documents / "crosspromo_v3.json", list));
+    ASSERT_TRUE(write_file(documents / "bakery.png", server.sample("/new_icons/bakery.png").body));
+    for (const char* start : {"shown", "shown again"}) {
+        SCOPED_TRACE(start);
+        Game game(server.options({.data = data.path()}));
+        const nlohmann::json version = {{"version", 1}, {"last_update", game.engine().unix_time()}};
+        ASSERT_TRUE(write_file(documents / "crosspromo_v3_version_local.json", version.dump()));
+        open_grid(game);
+        EXPECT_EQ(game.find_all("bakery.png").size(), kMostListedGames);
+        EXPECT_EQ(read_file(documents / "crosspromo_v3.json", kListBound), list);
+    }
+    EXPECT_THAT(server.requests(kList), IsEmpty());
+}
+
 TEST(MoreGames, AnErrorAnswerLeavesTheStoredVersionAlone) {
     LoopbackServer server;
     const ScratchFolder data;
