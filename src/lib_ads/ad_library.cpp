@@ -167,22 +167,25 @@ void AdLibrary::get_remote_settings() {
     const std::string address = is_debug_ && !download_settings_url_.empty()
                                     ? with_query(download_settings_url_, query)
                                     : settings.server_address(settings.ads_config_host, kSettingsPath, query);
-    engine().network().get_json(*this, address, kSettingsBound,
-                                [this](const HttpResponse& response, std::optional<Json> answer) {
-                                    if (response.is_error) {
-                                        log("configuration request failed: " + response.body);
-                                        return on_settings_updated();
-                                    }
-                                    data_["last_update"] = now();
-                                    save_data_file();
-                                    if (answer && is_settings_valid(*answer, context_.settings)) {
-                                        save_table(*answer, engine().folders().documents / kSettingsFile);
-                                        load_settings();
-                                    } else {
-                                        log("the configuration server's answer is not a configuration");
-                                    }
-                                    on_settings_updated();
-                                });
+    engine().network().get_json(
+        *this, address, kSettingsBound, [this](const HttpResponse& response, std::optional<Json> answer) {
+            if (response.is_error) {
+                log("configuration request failed: " + response.body);
+                return on_settings_updated();
+            }
+            data_["last_update"] = now();
+            save_data_file();
+            if (answer && is_settings_valid(*answer, context_.settings)) {
+                // One that could never be read back leaves the configuration before it.
+                if (!save_table(*answer, engine().folders().documents / kSettingsFile, kSettingsBound)) {
+                    log("the configuration is too long to be kept");
+                }
+                load_settings();
+            } else {
+                log("the configuration server's answer is not a configuration");
+            }
+            on_settings_updated();
+        });
 }
 
 void AdLibrary::on_settings_updated() {
@@ -338,7 +341,7 @@ Json AdLibrary::get_data(const std::string& key, const std::string& category) co
     return category.empty() ? member(data_, key) : member(member(data_, category), key);
 }
 
-void AdLibrary::save_data_file() { save_table(data_, engine().folders().documents / kDataFile); }
+void AdLibrary::save_data_file() { save_table(data_, engine().folders().documents / kDataFile, kSettingsBound); }
 
 void AdLibrary::set_min_time_between_ads(const Json& value) {
     if (const auto number = loose_number(value); number && *number > 0) min_time_between_ads_ = *number;

@@ -55,7 +55,7 @@ bool AdUtils::load_adid() {
 }
 
 void AdUtils::save_adid(const std::string& id, bool is_random_uuid) {
-    save_table({{"adid", id}, {"uuid", is_random_uuid}}, adid_file());
+    save_table({{"adid", id}, {"uuid", is_random_uuid}}, adid_file(), kSettingsBound);
     adid_ = id;
 }
 

@@ -53,6 +53,9 @@ public:
 
 // What an answer that lists games to promote can need: some hundreds of them, far below what a list file may hold.
 inline constexpr std::size_t kGamesListAnswerBound = 256 << 10;
+// The most games that such a list keeps, far more than any list has: the rest of a longer one are left out, so that
+// what the game builds and checks for a list is bounded however many it names.
+inline constexpr std::size_t kMostListedGames = 200;
 
 struct HttpLimits {
     std::chrono::milliseconds time = std::chrono::seconds(30);

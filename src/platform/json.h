@@ -36,8 +36,9 @@ std::optional<std::string> loose_text(const Json& value);
 // Nothing when the file is missing or does not decode. One over its bound is moved aside, as `read_file` does.
 std::optional<Json> load_table(const Path& file, std::size_t bound);
 
-// Replaces the file as `write_file` does. A table whose text is over `bound`, which could never be read back, leaves
-// the file as it was, and gives false.
-bool save_table(const Json& table, const Path& file, std::size_t bound = SIZE_MAX);
+// Replaces the file as `write_file` does. `bound` is the one that the file is read back with: a table whose text, as
+// written, is over it leaves the file as it was, and gives false. That text may be longer than what it was read
+// from, as a number such as 1e14 is written in full.
+bool save_table(const Json& table, const Path& file, std::size_t bound);
 
 }  // namespace nuffo

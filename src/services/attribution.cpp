@@ -138,7 +138,7 @@ void Attribution::on_analytics(const AnalyticsEvent& event) {
     log_event(event.log_name, params);
 }
 
-void Attribution::save_state() const { save_table(state_, engine().folders().documents / kStateFile); }
+void Attribution::save_state() const { save_table(state_, engine().folders().documents / kStateFile, kSettingsBound); }
 
 void Attribution::log(std::string_view message) const { context_.log("LIB_SINGULAR", message); }
 

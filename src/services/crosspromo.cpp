@@ -144,10 +144,14 @@ void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answe
     }
     if (entries.empty()) return;
 
-    save_table({{"last_update", engine().unix_time()}}, engine().folders().documents / kLocalFile);
+    save_table({{"last_update", engine().unix_time()}}, engine().folders().documents / kLocalFile, kSettingsBound);
     const auto position = [](const Json& entry) { return loose_number(member(entry, "position")).value_or(0); };
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Json& a, const Json& b) { return position(a) < position(b); });
+    if (entries.size() > kMostListedGames) {
+        log(fmt::format("kept the first {} apps of a longer list", kMostListedGames));
+        entries.erase(entries.begin() + kMostListedGames, entries.end());
+    }
     (*answer)["assets_data"] = std::move(entries);
     if (std::exchange(reloading_, false) && member(shown_raw_, "assets_data").is_array()) {
         if (same_as_shown(*answer)) return log("Refresh successful - got same data");
@@ -244,6 +248,8 @@ std::vector<PromoEntry> Crosspromo::read_list(const Json& list) const {
     const Rect& area = engine().screen().area;
     const bool portrait = area.width() < area.height();
     for (const Json& entry : member(list, "assets_data")) {
+        // A list kept by an earlier build may be longer than one that is kept now.
+        if (entries.size() == kMostListedGames) break;
         const auto icon = read_picture(member(entry, "icon"), hd, {kDefaultIconSize, kDefaultIconSize});
         const auto creative =
             read_picture(member(entry, portrait ? "image_portrait" : "image_landscape"), hd, area.size());

@@ -166,6 +166,10 @@ void MoreGames::on_games_data(const HttpResponse& response, const std::optional<
     std::vector<ListedGame> received;
     const std::string& scheme = context_.settings.network_mode;
     for (const Json& entry : games) {
+        if (received.size() == kMostListedGames) {
+            log(fmt::format("kept the first {} games of a longer list", kMostListedGames));
+            break;
+        }
         auto game = read_entry(entry, scheme, engine().screen().hd);
         if (!game) {
             log("skipped an entry with unsafe names or addresses");
@@ -277,7 +281,8 @@ std::optional<std::vector<ListedGame>> MoreGames::load_list() const {
     const auto file = load_table(engine().folders().documents / kListFile, kListBound);
     if (!file || !file->is_object()) return std::nullopt;
     std::vector<ListedGame> games;
-    for (int position = 1;; ++position) {
+    // A list kept by an earlier build may be longer than one that is kept now.
+    for (std::size_t position = 1; position <= kMostListedGames; ++position) {
         const Json& entry = member(*file, std::to_string(position));
         if (!entry.is_object()) break;
         if (auto game = read_entry(entry, context_.settings.network_mode, engine().screen().hd)) games.push_back(*game);
@@ -299,7 +304,7 @@ Json MoreGames::version_file() const {
 }
 
 void MoreGames::write_version(const Json& version) const {
-    save_table(version, engine().folders().documents / kVersionFile);
+    save_table(version, engine().folders().documents / kVersionFile, kSettingsBound);
 }
 
 void MoreGames::log(std::string_view message) const {

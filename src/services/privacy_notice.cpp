@@ -180,7 +180,7 @@ void PrivacyNotice::show(const Json& answer) {
 
 void PrivacyNotice::mark_seen() const {
     log("Save localy");
-    save_table({{"seen", true}}, engine().folders().documents / kSeenFile);
+    save_table({{"seen", true}}, engine().folders().documents / kSeenFile, kSettingsBound);
 }
 
 void PrivacyNotice::log(std::string_view message) const {

@@ -63,7 +63,7 @@ void create_first_run_file(const Context& context) {
     std::tm local{};
     localtime_r(&now, &local);
     save_table({{"first_run", now}, {"date", fmt::format("{:%c}", local)}},
-               context.engine.folders().documents / kStateFile);
+               context.engine.folders().documents / kStateFile, kSettingsBound);
 }
 
 StockButton& first_run_file_button(const Context& context, Group& parent) {

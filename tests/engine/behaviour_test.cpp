@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <future>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/network/network.h"
@@ -8,6 +12,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "support/game.h"
 #include "support/loopback_server.h"
+#include "support/thread_hold.h"
 
 namespace nuffo {
 namespace {
@@ -120,6 +125,53 @@ TEST_F(Lifetime, AnAnswerThatIsBeingReadMayStillBeCancelled) {
                                         [this](const HttpResponse&, const auto&) { log_.push_back("second"); });
     test_.wait(1s);
     EXPECT_THAT(log_, ElementsAre("first"));
+}
+
+// An answer is read as JSON on a thread of its own: while that thread is held, the ticks go on and the answer waits,
+// and it comes once the thread is let go.
+TEST_F(Lifetime, AnAnswerIsReadOffTheGameThread) {
+    LoopbackServer server;
+    // Four megabytes of empty objects, which take a while to read.
+    std::string body = "[{}";
+    while (body.size() < (std::size_t{4} << 20)) body += ",{}";
+    body += "]";
+    const std::size_t objects = (body.size() - 1) / 3;
+    server.serve("/answer", {.body = body});
+    // As in a window, the ticks go on while the answer is read.
+    engine_.network().set_patience(0ms);
+    // The first thread of a process may bring one of the runtime's own with it: it is there before they are counted.
+    std::thread([] {}).join();
+    const std::set<pid_t> before = threads_of_this_process();
+    std::optional<std::size_t> read;
+    engine_.network().get_json(
+        node_, server.address("/answer"), body.size(),
+        [&](const HttpResponse&, const std::optional<Json>& json) { read = json ? json->size() : 0; });
+    std::vector<pid_t> started;
+    ASSERT_TRUE(test_.wait_until(
+        [&] {
+            started.clear();
+            std::ranges::set_difference(threads_of_this_process(), before, std::back_inserter(started));
+            return read || !started.empty();
+        },
+        60s));
+    ASSERT_FALSE(read) << "the answer was read on the game thread";
+    ASSERT_EQ(started.size(), 1u) << "it is read on a thread of its own";
+    ThreadHold hold(started.front());
+    ASSERT_TRUE(hold.held()) << "its reading is held before it ends";
+
+    // Should the game thread wait for the reading, it is let go after a while, and the test fails rather than hangs.
+    std::promise<void> went_on;
+    std::thread unstick([&hold, went_on = went_on.get_future()] {
+        if (went_on.wait_for(20s) != std::future_status::ready) hold.let_go();
+    });
+    test_.wait(1s);
+    const bool waited = hold.let_go();
+    went_on.set_value();
+    unstick.join();
+    EXPECT_FALSE(waited) << "the game thread waited for the reading to end";
+    EXPECT_FALSE(read) << "no answer comes while it is being read";
+    EXPECT_TRUE(repeat_until([this] { test_.tick(); }, [&] { return read.has_value(); }));
+    EXPECT_EQ(read, objects);
 }
 
 TEST_F(Lifetime, AnExceptionIsReportedAndTheGameGoesOn) {

@@ -43,7 +43,7 @@ TEST(AdUtils, AStoredIdentifierIsKeptAndOnlyAMissingOneIsMade) {
         SCOPED_TRACE(file.dump());
         Game game(saved);
         const Path stored = game.engine().folders().documents / "adid.json";
-        ASSERT_TRUE(save_table(file, stored));
+        ASSERT_TRUE(save_table(file, stored, kSettingsBound));
         game.start();
         auto& adverts = dynamic_cast<MediatedAdverts&>(*game.context().adverts);
         ASSERT_TRUE(game.wait_until([&] { return adverts.library() && adverts.library()->initialized(); }));

@@ -368,7 +368,7 @@ TEST(AdSettings, TheConfigurationIsFetchedCachedAndRefreshed) {
     const Path cache = data.path() / "documents" / "lib_ads_settings.json";
     json stale = load_table(cache, kSettingsBound).value();
     stale["uh"] = "0";
-    save_table(stale, cache);
+    save_table(stale, cache, kSettingsBound);
     EXPECT_EQ(run(3s), stale);
     EXPECT_EQ(fetches(), 2u);
     run(3s);

@@ -9,7 +9,7 @@ using testing::HasSubstr;
 Game panel_game(const LoopbackServer& server, const ScratchFolder& folder, const std::string& module) {
     std::filesystem::create_directories(folder.path() / "documents");
     save_table({{"play", {{"vemora", {{"init_params", {{"pid", "555"}}}, {"interstitial_params", {{"pid", "555"}}}}}}}},
-               folder.path() / "documents" / "ads_settings_test.json");
+               folder.path() / "documents" / "ads_settings_test.json", kSettingsBound);
     return Game(
         server.options({.data = folder.path(),
                         .settings = {"debug=true", "force_simulated_ads=false", "ads_test_panel=\"" + module + "\""}}));

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/http.h"
 #include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
@@ -334,6 +335,45 @@ TEST(Crosspromo, AListTooLongToBeReadBackIsNotKept) {
     for (const std::string& name : list_files(game.engine().folders().documents)) {
         EXPECT_FALSE(name.starts_with("crosspromo_icon.json")) << name;
     }
+}
+
+// A list longer than any real one keeps its first apps by their places, as many as a list may keep, and the one placed
+// after them is not fetched.
+TEST(Crosspromo, AListOfMoreAppsThanAListKeepsKeepsItsFirstOnes) {
+    LoopbackServer server;
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    const nlohmann::json sample = list["assets_data"];
+    nlohmann::json last = sample[1];
+    last["position"] = kMostListedGames + 1;
+    nlohmann::json apps = nlohmann::json::array({last});
+    for (std::size_t n = 1; n <= kMostListedGames; ++n) {
+        nlohmann::json app = sample[0];
+        app["app_sku"] = fmt::format("com.example.game{}", n);
+        app["position"] = n;
+        apps.push_back(app);
+    }
+    list["assets_data"] = apps;
+    server.serve(kList, Reply{.body = list.dump()});
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    for (const char* list : {"fetched", "kept longer"}) {
+        SCOPED_TRACE(list);
+        if (list == std::string_view("kept longer")) {
+            // As an earlier build may have kept it.
+            auto kept = load_table(documents / "crosspromo_icon.json", kListBound).value();
+            kept["assets_data"].push_back(last);
+            ASSERT_TRUE(write_file(documents / "crosspromo_icon.json", kept.dump()));
+        }
+        Game game(Session{}, server.options({.data = data.path()}));
+        enter_restaurant(game);
+        game.wait(5s);
+        const auto kept = load_table(documents / "crosspromo_icon.json", kListBound);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->at("assets_data").size(), kMostListedGames + (list == std::string_view("kept longer")));
+        EXPECT_TRUE(file_exists(documents / "promo_farm_creative-hd.png"));
+        for (const std::string& name : list_files(documents)) EXPECT_FALSE(name.starts_with("promo_zoo")) << name;
+    }
+    EXPECT_EQ(server.requests(kList).size(), 1u) << "the next start shows the kept list";
 }
 
 TEST(Crosspromo, RealPicturesOfTheLargestSizeAreStillDrawn) {

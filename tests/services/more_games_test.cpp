@@ -376,6 +376,74 @@ TEST(MoreGames, AListTooLongToBeReadBackIsNotKept) {
     }
 }
 
+// A list longer than any real one keeps its first games, as many as a list may keep: the grid shows them, fetched and
+// then kept, and the one after them is neither shown nor fetched. So does a longer list that an earlier build kept.
+TEST(MoreGames, AListOfMoreGamesThanAListKeepsShowsItsFirstOnes) {
+    LoopbackServer server;
+    const auto entry = [&server](const std::string& name, const char* icon) {
+        return nlohmann::json{{"app_id", name}, {"url_icon", fmt::format("{}/icons/{}", server.host(), icon)}};
+    };
+    nlohmann::json games = nlohmann::json::array();
+    for (std::size_t n = 1; n <= kMostListedGames; ++n) games.push_back(entry(fmt::format("game{}", n), "bakery.png"));
+    games.push_back(entry("last", "zoo.png"));
+    server.serve(kList, Reply{.body = nlohmann::json{{"version", 1}, {"games", games}}.dump()});
+    const ScratchFolder data;
+    for (const char* list : {"fetched", "kept", "kept longer"}) {
+        SCOPED_TRACE(list);
+        Game game(server.options({.data = data.path()}));
+        if (list == std::string_view("kept longer")) {
+            const Path file = documents(game) / "crosspromo_v3.json";
+            auto kept = nlohmann::json::parse(read_file(file, kListBound).value());
+            kept[std::to_string(kMostListedGames + 1)] = entry("last", "zoo.png");
+            ASSERT_TRUE(write_file(file, kept.dump()));
+            ASSERT_TRUE(
+                write_file(documents(game) / "zoo.png", read_file(documents(game) / "bakery.png", kListBound).value()));
+        } else {
+            EXPECT_FALSE(file_exists(documents(game) / "zoo.png"));
+        }
+        open_grid(game);
+        EXPECT_EQ(game.find_all("bakery.png").size(), kMostListedGames);
+        EXPECT_THAT(game.find_all("zoo.png"), IsEmpty());
+    }
+    EXPECT_EQ(server.requests(kList).size(), 1u) << "the later grids show the kept list";
+}
+
+// A kept list just within its bound whose games are all new: once the grid has shown them, the list written without its
+// marks would hold the fields that the kept one leaves out, and be over the bound that it is read back with. It stays
+// as it was, and the next start shows it again rather than moving it aside as damaged.
+TEST(MoreGames, AKeptListThatWouldGrowPastItsBoundWhenWrittenAgainStaysAsItWas) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    ASSERT_TRUE(make_folder(documents));
+    const auto game_entry = [&server](std::size_t n, std::size_t name_length) {
+        return nlohmann::json{{"url_icon", server.host() + "/icons/bakery.png"},
+                              {"app_name", std::string(name_length, 'a')},
+                              {"new", true}}
+            .dump()
+            .insert(0, fmt::format("\"{}\":", n));
+    };
+    // As many games as a list keeps, their names as long as fits within the bound.
+    const std::size_t overhead = game_entry(kMostListedGames, 0).size() + 1;
+    const std::size_t name_length = (kListBound - 100) / kMostListedGames - overhead;
+    std::string list = "{";
+    for (std::size_t n = 1; n <= kMostListedGames; ++n) list += game_entry(n, name_length) + ",";
+    list += R"("from_web":true})";
+    ASSERT_LE(list.size(), kListBound);
+    ASSERT_TRUE(write_file(documents / "crosspromo_v3.json", list));
+    ASSERT_TRUE(write_file(documents / "bakery.png", server.sample("/new_icons/bakery.png").body));
+    for (const char* start : {"shown", "shown again"}) {
+        SCOPED_TRACE(start);
+        Game game(server.options({.data = data.path()}));
+        const nlohmann::json version = {{"version", 1}, {"last_update", game.engine().unix_time()}};
+        ASSERT_TRUE(write_file(documents / "crosspromo_v3_version_local.json", version.dump()));
+        open_grid(game);
+        EXPECT_EQ(game.find_all("bakery.png").size(), kMostListedGames);
+        EXPECT_EQ(read_file(documents / "crosspromo_v3.json", kListBound), list);
+    }
+    EXPECT_THAT(server.requests(kList), IsEmpty());
+}
+
 TEST(MoreGames, AnErrorAnswerLeavesTheStoredVersionAlone) {
     LoopbackServer server;
     const ScratchFolder data;

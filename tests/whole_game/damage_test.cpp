@@ -182,6 +182,61 @@ TEST(Damage, AFileOverTheBoundOfItsKindIsMovedAsideUnread) {
     }
 }
 
+// The answer with a member `key` added in front, an array of as many 1e14 as fit within `bound`: each of them is
+// written back as 100000000000000.0, so that the answer as written is more than three times as long.
+std::string grown_when_written(const nlohmann::json& answer, const std::string& key, std::size_t bound) {
+    const std::string rest = answer.dump().substr(1);
+    std::string text = fmt::format("{{\"{}\":[1e14", key);
+    while (text.size() + 5 + 2 + rest.size() <= bound) text += ",1e14";
+    return text + "]," + rest;
+}
+
+// Answers within their bounds whose text grows when it is written, each read on the day after a sound run: what they
+// would write is over the bound that it is read back with, so the file before stays as it was, and at the next start
+// nothing is moved aside as damaged.
+TEST(Damage, WhatAnAnswerWouldWriteOverTheBoundItIsReadBackWithLeavesTheFileBeforeIt) {
+    struct Kind {
+        const char* page;
+        const char* key;  // the member that grows, which the game writes as it came
+        std::size_t answer_bound;
+        const char* file;
+        std::size_t bound;
+    };
+    const Kind kinds[] = {
+        {"/ads/get_settings_v3.php", "grows", kSettingsBound, "lib_ads_settings.json", kSettingsBound},
+        {"/cooking_games/list.php", "version", kGamesListAnswerBound, "crosspromo_v3_version_local.json",
+         kSettingsBound},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.page);
+        LoopbackServer server;
+        const ScratchFolder data;
+        const Path documents = data.path() / "documents";
+        const auto play = [&](std::int64_t date) {
+            Game game(server.options({.data = data.path(), .settings = {"more_vemora_games=true"}, .date = date}));
+            game.start();
+            game.wait(1s);
+            game.tap("more_vemora_games.png");
+            game.wait(3s);
+        };
+        play(Options{}.date);
+        const auto before = read_file(documents / kind.file, kind.bound);
+        ASSERT_TRUE(before);
+        nlohmann::json answer = nlohmann::json::parse(server.sample(kind.page).body);
+        answer.erase(kind.key);
+        const std::string grown = grown_when_written(answer, kind.key, kind.answer_bound);
+        ASSERT_LE(grown.size(), kind.answer_bound);
+        ASSERT_GT(to_text(nlohmann::json::parse(grown)).size(), kind.bound) << "it grows when written";
+        server.serve(kind.page, Reply{.body = grown});
+        play(Options{}.date + 86'400);
+        EXPECT_GT(server.requests(kind.page).size(), 1u) << "the grown answer was fetched";
+        EXPECT_EQ(read_file(documents / kind.file, kind.bound), before);
+        play(Options{}.date + 86'400);
+        for (const std::string& name : list_files(documents))
+            EXPECT_EQ(name.find(".damaged"), std::string::npos) << name;
+    }
+}
+
 // Valid JSON of exactly `size` bytes that holds as many objects as fit: the shape that costs a reader the most.
 std::string empty_objects(std::size_t size) {
     std::string text = "{\"a\":[{}";

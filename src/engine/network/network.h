@@ -15,6 +15,8 @@ public:
     // `patience` is the real time that a server gets to answer before the ticks go on without it, for a clock that
     // runs faster than the world.
     NetworkRequests(Engine& engine, std::chrono::milliseconds patience);
+    // For a clock that keeps to the world's, as a window's does, pass nothing.
+    void set_patience(std::chrono::milliseconds patience) { patience_ = patience; }
 
     Handle request(Owner& owner, HttpRequest request, Listener listener = {});
     Handle get(Owner& owner, std::string address, Listener listener = {}) {

@@ -127,7 +127,7 @@ void InHouseProvider::check_referrer() {
     engine().network().get_json(
         *this, address, kSettingsBound, [this, marker](const HttpResponse& response, std::optional<Json> answer) {
             if (is_accepted(response) && answer && answer->is_object() && is_set(member(*answer, "success"))) {
-                save_table({{"checked", true}}, marker);
+                save_table({{"checked", true}}, marker, kSettingsBound);
             } else {
                 log("the referrer check did not succeed");
             }

@@ -42,7 +42,7 @@ void tap_in_column(Driver& game, const std::string& label) {
 
 Path test_records(const ScratchFolder& folder, const Json& records) {
     std::filesystem::create_directories(folder.path() / "documents");
-    EXPECT_TRUE(save_table(records, folder.path() / "documents" / "ads_settings_test.json"));
+    EXPECT_TRUE(save_table(records, folder.path() / "documents" / "ads_settings_test.json", kSettingsBound));
     return folder.path();
 }
 
