@@ -269,6 +269,39 @@ TEST_F(FirstFrame, NothingMovesWhileAFirstFrameIsHeld) {
     EXPECT_GT(moving.position.x, x_as_it_came);
 }
 
+// What the opening of a scene brings into view, here by sliding a layer along, is read before the opening starts: the
+// first frame waits for a picture that only the slide shows, and the slide then shows it in every frame that it is in
+// view, each at its own tick.
+TEST_F(FirstFrame, WhatAnOpeningBringsIntoViewIsReadBeforeItStarts) {
+    struct Sliding : Scene {
+        Sliding(Group& parent, const std::shared_ptr<Texture>& picture) : Scene(parent) {
+            add_rect({480, 320}, {240, 160}, {0, 0, 1});
+            Group& layer = add_group();
+            layer.add<Swatch>(picture, Rect{600, 100, 640, 140});
+            animate(layer).to({.x = -400}, 100ms);
+        }
+    };
+    engine_.scenes().add("sliding", [this](Group& parent) -> Scene& { return parent.add<Sliding>(slow_.texture); });
+    engine_.scenes().go_to("sliding");
+    test_.tick();
+    ASSERT_FALSE(frame()) << "the first frame waits for what the slide shows";
+    slow_.let_go();
+    std::optional<Bitmap> shown = first_shown();
+    int in_view = 0;
+    for (int tick = 1; tick <= 6; ++tick) {
+        SCOPED_TRACE(tick);
+        ASSERT_TRUE(shown);
+        const double left = 600 - 400 * std::min(1.0, (tick - 1) * kTick / 100ms);
+        if (left < 470) {
+            ++in_view;
+            EXPECT_EQ(at(*shown, {left + 5, 120}), kRedPixel) << left;
+        }
+        test_.tick();
+        shown = frame();
+    }
+    EXPECT_GE(in_view, 3);
+}
+
 // While a first frame is held, what it lacks goes to the device sixteen megabytes at a time, between two frames and in
 // each: a picture of six megabytes goes whole as soon as it is read.
 TEST(HeldFrame, WhatItLacksIsSentSixteenMegabytesAtATime) {
