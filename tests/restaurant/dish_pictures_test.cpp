@@ -506,8 +506,8 @@ bool eat(const Meal& meal) {
 // again, a few times at most, until they did: a busy machine may read them before they can be held.
 TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
     constexpr int kTriesAtTheLateColours = 4;
-    const std::vector<Pixel> kBurgerColours{{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255},
-                                            {164, 83, 26, 255}};
+    const std::vector<Pixel> kBurgerColours{
+        {243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}};
     const Meal kMeals[] = {
         {kTea, true, {{224, 168, 126, 255}, {197, 112, 55, 255}, {184, 102, 51, 255}, {172, 94, 49, 255}}},
         {{Food::kPizza, 1},
