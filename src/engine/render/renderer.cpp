@@ -11,7 +11,6 @@
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/render/nearby.h"
-#include "engine/scenes/scenes.h"
 #include "platform/window.h"
 
 namespace nuffo {
