@@ -163,34 +163,42 @@ void Engine::tick() {
         ++ticks_stood_;
         return;
     }
-    if (waits_to_be_shown()) return stand_still();
+    // A scene that waits to be shown may send the game on before it is seen: the next one comes in a tick of its own.
+    if (waits_to_be_shown() && !scenes_->request_) return stand_still();
     ++ticks_;
     journal_.set_time(now().count());
-    touches_->deliver_queued();
-    deliver_keys();
-    change_scene();
-    if (!waits_to_be_shown()) {
-        network_->tick();
-        audio_->tick();
-        scheduler_->tick();
-        events_.emit(TickEvent{});
-        particles_->tick();
-        change_scene();
+    if (waits_to_be_shown()) {
+        drop_input();
+    } else {
+        touches_->deliver_queued();
+        deliver_keys();
     }
+    // A scene comes only here, so that its first frame shows it as the rest of the tick leaves it, its figures posed
+    // and placed by their per-tick listeners: what it starts itself, tweens and timers, moves first on the next tick,
+    // and the sounds that it starts wait, so that its opening begins when that frame is seen. Asked for later in the
+    // tick, it comes at the start of the next.
+    change_scene();
+    network_->tick();
+    audio_->tick();
+    scheduler_->tick();
+    events_.emit(TickEvent{});
+    particles_->tick();
+    collect_garbage();
+}
+
+// While a scene waits to be shown, only the sounds that play on are heard, so their time goes on.
+void Engine::stand_still() {
+    ++ticks_stood_;
+    drop_input();
+    audio_->tick();
     collect_garbage();
 }
 
 // What the child touches while a scene waits to be shown was meant for the picture before it, which is gone: it is
-// dropped, and a finger that comes down then is heard of only once it has lifted. The sounds that play on are heard,
-// so their time goes on.
-void Engine::stand_still() {
-    ++ticks_stood_;
+// dropped, and a finger that comes down then is heard of only once it has lifted.
+void Engine::drop_input() {
     touches_->drop_queued();
     keys_.clear();
-    audio_->tick();
-    // A scene may send the game on as it comes, before it is seen.
-    change_scene();
-    collect_garbage();
 }
 
 void Engine::change_scene() {
@@ -199,6 +207,10 @@ void Engine::change_scene() {
     unshown_ = true;
     audio_->hold_new_sounds(frames_seen_);
     scenes_->carry_out_request();
+}
+
+Millis Engine::foresee_opening(Millis longest, const std::function<void()>& look) {
+    return scheduler_->foresee(longest, look);
 }
 
 void Engine::stage_drawn() {

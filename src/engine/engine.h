@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +121,10 @@ public:
     void frames_are_seen() { frames_seen_ = true; }
     // For the renderer: a frame of the whole stage has been drawn, so that the scene has been shown.
     void stage_drawn();
+    // For the renderer, while a scene waits to be shown: calls `look` with the stage as the tweens that started with
+    // it, its opening, will have moved it at each tick from now on, for no longer than `longest`, and puts it back
+    // after each. Says when the opening ends.
+    Millis foresee_opening(Millis longest, const std::function<void()>& look);
 
     // For the driver. Input waits for the next tick; the rest takes effect at once. A touch may say how long
     // before the next tick it happened.
@@ -143,6 +148,7 @@ private:
     // Carries out a change of scene that was asked for; a finger held through it is let go, where frames are seen.
     void change_scene();
     void stand_still();
+    void drop_input();
     void collect_garbage();
 
     std::unique_ptr<EngineSetup> setup_;

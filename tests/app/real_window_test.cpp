@@ -94,7 +94,8 @@ protected:
         const Vec2 inside = pixel_of(point);
         const int x = static_cast<int>(inside.x);
         const int y = static_cast<int>(inside.y);
-        const bool moves = std::exchange(x_, x) != x || std::exchange(y_, y) != y;
+        const bool moves_across = std::exchange(x_, x) != x;
+        const bool moves = std::exchange(y_, y) != y || moves_across;
         using enum Touch::Phase;
         if (phase == moved && !moves) return;
         const char* button = phase == began ? " mousedown 1" : phase == ended ? " mouseup 1" : "";

@@ -198,6 +198,110 @@ TEST_F(FirstFrame, APictureThatAppearsInAShownSceneHoldsNoFrame) {
     EXPECT_EQ(at(frame().value(), {120, 120}), kRedPixel);
 }
 
+// A scene is first shown as its first tick leaves it: its figures posed and placed by what it does on every tick, and
+// its opening, a tween and a timer it starts as it comes, at its start, whether it was asked for before the tick or by
+// a timer in it. Then they move, with the scene's time.
+TEST_F(FirstFrame, ASceneIsFirstShownAsItsFirstTickLeavesIt) {
+    static constexpr Vec2 kStanding{100, 100};
+    static constexpr Vec2 kSeated{100, 250};
+    struct Posed : Scene {
+        Posed(Group& parent, bool& rang) : Scene(parent) {
+            add_rect({480, 320}, {240, 160}, {0, 0, 1});
+            // A figure that its per-tick listener places, as the guests are posed on their chairs.
+            Shape& figure = add_rect({40, 40}, kStanding, {1, 0, 0});
+            each_tick("pose", [&figure] { figure.position = kSeated; });
+            Shape& sliding = add_rect({40, 40}, {300, 100}, {0, 1, 0});
+            animate(sliding).to({.x = 400}, 300ms);
+            after(0ms, [&rang] { rang = true; });
+        }
+    };
+    bool rang = false;
+    engine_.scenes().add("posed", [&rang](Group& parent) -> Scene& { return parent.add<Posed>(rang); });
+    for (const bool by_a_timer : {false, true}) {
+        SCOPED_TRACE(by_a_timer ? "asked for by a timer" : "asked for before the tick");
+        engine_.scenes().go_to("hall");
+        test_.tick();
+        ASSERT_TRUE(first_shown());
+        rang = false;
+        if (by_a_timer) {
+            test_.stage().after(0ms, [this] { engine_.scenes().go_to("posed"); });
+        } else {
+            engine_.scenes().go_to("posed");
+        }
+        ASSERT_TRUE(repeat_until([&] { test_.tick(); }, [&] { return engine_.scenes().current_name() == "posed"; }));
+        const Millis came = engine_.now();
+        const std::optional<Bitmap> shown = frame();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(at(*shown, kSeated), kRedPixel) << "the figure is posed";
+        EXPECT_EQ(at(*shown, kStanding), kBluePixel) << "the figure is posed";
+        EXPECT_EQ(at(*shown, {285, 100}), kGreenPixel) << "the tween is at its start";
+        EXPECT_FALSE(rang);
+        EXPECT_EQ(engine_.now(), came);
+
+        test_.wait(150ms);
+        EXPECT_TRUE(rang);
+        EXPECT_EQ(at(frame().value(), {285, 100}), kBluePixel) << "the tween moves";
+    }
+}
+
+// While a scene's first frame is held, nothing that was under way when it came moves: a tween, and a timer that rings
+// on every tick. Both go on once the frame is shown.
+TEST_F(FirstFrame, NothingMovesWhileAFirstFrameIsHeld) {
+    Shape& moving = test_.stage().add_rect({10, 10}, {0, 300});
+    test_.stage().animate(moving).to({.x = 480}, 10s);
+    int rung = 0;
+    test_.stage().every("every tick", 0ms, [&rung] { ++rung; });
+    test_.tick();
+    engine_.scenes().go_to("room");
+    test_.tick();
+    const int rung_as_it_came = rung;
+    const double x_as_it_came = moving.position.x;
+    for (int tick = 0; tick < 30; ++tick) {
+        ASSERT_FALSE(frame()) << "the room's first frame lacks its slow picture";
+        test_.tick();
+    }
+    EXPECT_EQ(rung, rung_as_it_came);
+    EXPECT_EQ(moving.position.x, x_as_it_came);
+    slow_.let_go();
+    ASSERT_TRUE(first_shown());
+    test_.tick();
+    EXPECT_EQ(rung, rung_as_it_came + 1);
+    EXPECT_GT(moving.position.x, x_as_it_came);
+}
+
+// What the opening of a scene brings into view, here by sliding a layer along, is read before the opening starts: the
+// first frame waits for a picture that only the slide shows, and the slide then shows it in every frame that it is in
+// view, each at its own tick.
+TEST_F(FirstFrame, WhatAnOpeningBringsIntoViewIsReadBeforeItStarts) {
+    struct Sliding : Scene {
+        Sliding(Group& parent, const std::shared_ptr<Texture>& picture) : Scene(parent) {
+            add_rect({480, 320}, {240, 160}, {0, 0, 1});
+            Group& layer = add_group();
+            layer.add<Swatch>(picture, Rect{600, 100, 640, 140});
+            animate(layer).to({.x = -400}, 100ms);
+        }
+    };
+    engine_.scenes().add("sliding", [this](Group& parent) -> Scene& { return parent.add<Sliding>(slow_.texture); });
+    engine_.scenes().go_to("sliding");
+    test_.tick();
+    ASSERT_FALSE(frame()) << "the first frame waits for what the slide shows";
+    slow_.let_go();
+    std::optional<Bitmap> shown = first_shown();
+    int in_view = 0;
+    for (int tick = 1; tick <= 6; ++tick) {
+        SCOPED_TRACE(tick);
+        ASSERT_TRUE(shown);
+        const double left = 600 - 400 * std::min(1.0, (tick - 1) * kTick / 100ms);
+        if (left < 470) {
+            ++in_view;
+            EXPECT_EQ(at(*shown, {left + 5, 120}), kRedPixel) << left;
+        }
+        test_.tick();
+        shown = frame();
+    }
+    EXPECT_GE(in_view, 3);
+}
+
 // While a first frame is held, what it lacks goes to the device sixteen megabytes at a time, between two frames and in
 // each: a picture of six megabytes goes whole as soon as it is read.
 TEST(HeldFrame, WhatItLacksIsSentSixteenMegabytesAtATime) {

@@ -439,80 +439,93 @@ private:
     std::thread keeper_;
 };
 
+// One meal of `TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn`.
+struct Meal {
+    OrderId dish;
+    bool is_decorated;
+    std::vector<Pixel> colours;
+    bool colours_late = false;
+    bool is_resumed = false;  // from a save made after the first bite
+};
+
+// Serves the meal and sees its crumbs. Says, for a meal whose colours come late, whether they were caught late.
+bool eat(const Meal& meal) {
+    const Pixel kBread{249, 192, 105, 255};
+    const auto& [dish, is_decorated, colours, colours_late, is_resumed] = meal;
+    std::optional<Game> game;
+    if (is_decorated) {
+        game.emplace(session_with_order(dish, kCook));
+        enter_kitchen(*game, dish.food);
+        cook(*game, dish);
+        skip_intro(*game);
+    } else {
+        game.emplace(saved_game({{kCook, Stage::cooked, dish}}));
+        open_restaurant(*game);
+    }
+    if (is_resumed) {
+        serve(*game, kCook);
+        EXPECT_TRUE(game->wait_until([&] { return saved_seat(*game, kCook)->nr_bites == 2; }, 20s));
+        const Session saved = game->saved();
+        game.emplace(saved);
+        game->start();
+    }
+    std::optional<ColoursAfterTheFirstBite> late;
+    if (colours_late) late.emplace(*game, is_resumed);
+    if (is_resumed) {
+        open_restaurant(*game);
+        scroll_to_table(*game, kCook.table());
+    } else {
+        serve(*game, kCook);
+    }
+    std::vector<Pixel> wanted = colours;
+    wanted.push_back(kBread);
+    const std::string shot = fmt::format("crumbs-{}{}{}{}", is_decorated ? "decorated-" : "plain-", dish.number(),
+                                         colours_late ? "-late" : "", is_resumed ? "-resumed" : "");
+    const std::vector<int> gained =
+        crumb_pixels(*game, is_decorated ? kCook.dish_picture() : dish.picture(), wanted, shot);
+
+    // Each crumb is small and lives a third of a second, so the screen shows some colours more than others.
+    EXPECT_GT(gained[0] + gained[1] + gained[2] + gained[3], 100) << "in the dish's colours";
+    EXPECT_LT(gained[4], 20) << "in bread's";
+    const int emitter = CharacterStore::of(game->context()).last_emitter_id;
+    for (int kind = 1; kind <= 4; ++kind) {
+        const ParticleType* crumb = game->engine().particles().type(fmt::format("food_particle{}{}", kind, emitter));
+        EXPECT_TRUE(crumb);
+        if (!crumb) continue;
+        const Pixel& colour = colours[kind - 1];
+        EXPECT_NEAR(crumb->color.r * 255, colour.r, 0.5) << kind;
+        EXPECT_NEAR(crumb->color.g * 255, colour.g, 0.5) << kind;
+        EXPECT_NEAR(crumb->color.b * 255, colour.b, 0.5) << kind;
+    }
+    return late && late->caught();
+}
+
 // The crumbs take four colours of the dish as it is drawn: of the picture that the player decorated, or of the plain
 // picture when there is none, also when they come after the first bite of a meal, served or taken up again from a save.
-// The colour of bread is what a crumb gets where the dish has none.
+// The colour of bread is what a crumb gets where the dish has none. A meal whose colours are to come late is served
+// again, a few times at most, until they did: a busy machine may read them before they can be held.
 TEST(DishPictures, TheCrumbsTakeTheColoursOfTheDishAsItIsDrawn) {
-    const Pixel kBread{249, 192, 105, 255};
-    const struct {
-        OrderId dish;
-        bool is_decorated;
-        std::vector<Pixel> colours;
-        bool colours_late = false;
-        bool is_resumed = false;  // from a save made after the first bite
-    } kMeals[] = {
+    constexpr int kTriesAtTheLateColours = 4;
+    const std::vector<Pixel> kBurgerColours{
+        {243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}};
+    const Meal kMeals[] = {
         {kTea, true, {{224, 168, 126, 255}, {197, 112, 55, 255}, {184, 102, 51, 255}, {172, 94, 49, 255}}},
         {{Food::kPizza, 1},
          true,
          {{39, 111, 45, 255}, {254, 220, 112, 255}, {254, 218, 104, 255}, {241, 209, 126, 255}}},
-        {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}},
-        {kBurger, false, {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}}, true},
-        {kBurger,
-         false,
-         {{243, 194, 52, 255}, {162, 71, 54, 255}, {255, 214, 81, 255}, {164, 83, 26, 255}},
-         true,
-         true},
+        {kBurger, false, kBurgerColours},
+        {kBurger, false, kBurgerColours, true},
+        {kBurger, false, kBurgerColours, true, true},
     };
-    for (const auto& [dish, is_decorated, colours, colours_late, is_resumed] : kMeals) {
-        SCOPED_TRACE(dish.picture() + (colours_late ? ", its colours late" : "") + (is_resumed ? ", resumed" : ""));
-        std::optional<Game> game;
-        if (is_decorated) {
-            game.emplace(session_with_order(dish, kCook));
-            enter_kitchen(*game, dish.food);
-            cook(*game, dish);
-            skip_intro(*game);
-        } else {
-            game.emplace(saved_game({{kCook, Stage::cooked, dish}}));
-            open_restaurant(*game);
-        }
-        if (is_resumed) {
-            serve(*game, kCook);
-            ASSERT_TRUE(game->wait_until([&] { return saved_seat(*game, kCook)->nr_bites == 2; }, 20s));
-            const Session saved = game->saved();
-            game.emplace(saved);
-            game->start();
-        }
-        std::optional<ColoursAfterTheFirstBite> late;
-        if (colours_late) late.emplace(*game, is_resumed);
-        if (is_resumed) {
-            open_restaurant(*game);
-            scroll_to_table(*game, kCook.table());
-        } else {
-            serve(*game, kCook);
-        }
-        std::vector<Pixel> wanted = colours;
-        wanted.push_back(kBread);
-        const std::string shot = fmt::format("crumbs-{}{}{}{}", is_decorated ? "decorated-" : "plain-", dish.number(),
-                                             colours_late ? "-late" : "", is_resumed ? "-resumed" : "");
-        const std::vector<int> gained =
-            crumb_pixels(*game, is_decorated ? kCook.dish_picture() : dish.picture(), wanted, shot);
-        if (late) {
-            RecordProperty(is_resumed ? "colours_caught_on_resume" : "colours_caught_before_the_first_bite",
-                           late->caught());
-        }
-
-        // Each crumb is small and lives a third of a second, so the screen shows some colours more than others.
-        EXPECT_GT(gained[0] + gained[1] + gained[2] + gained[3], 100) << "in the dish's colours";
-        EXPECT_LT(gained[4], 20) << "in bread's";
-        const int emitter = CharacterStore::of(game->context()).last_emitter_id;
-        for (int kind = 1; kind <= 4; ++kind) {
-            const ParticleType* crumb =
-                game->engine().particles().type(fmt::format("food_particle{}{}", kind, emitter));
-            ASSERT_TRUE(crumb);
-            const Pixel& colour = colours[kind - 1];
-            EXPECT_NEAR(crumb->color.r * 255, colour.r, 0.5) << kind;
-            EXPECT_NEAR(crumb->color.g * 255, colour.g, 0.5) << kind;
-            EXPECT_NEAR(crumb->color.b * 255, colour.b, 0.5) << kind;
+    for (const Meal& meal : kMeals) {
+        SCOPED_TRACE(meal.dish.picture() + (meal.colours_late ? ", its colours late" : "") +
+                     (meal.is_resumed ? ", resumed" : ""));
+        int tries = 1;
+        bool caught = eat(meal);
+        for (; meal.colours_late && !caught && tries < kTriesAtTheLateColours; ++tries) caught = eat(meal);
+        if (meal.colours_late) {
+            RecordProperty(meal.is_resumed ? "tries_on_resume" : "tries_before_the_first_bite", tries);
+            EXPECT_TRUE(caught) << "the colours came in time in each of " << tries << " tries";
         }
     }
 }

@@ -19,6 +19,36 @@ int count_wishes(Game& game, Food food) {
         waiting_guests(game), [&](CharacterId id) { return saved_seat(game, id)->minigame_id.food == food; }));
 }
 
+// The share of the screen that changes from one picture to another, pixels whose colour moves by more than a tenth.
+double changed_share(const Bitmap& one, const Bitmap& other) {
+    int changed = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Pixel& a = one.pixels[i];
+        const Pixel& b = other.pixels[i];
+        changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+    }
+    return static_cast<double>(changed) / static_cast<double>(one.pixels.size());
+}
+
+// The restaurant's first picture after the map shows it as those after it do, the guests seated and the paintings in
+// their places, rather than moving there in the next: it changes in the next no more than they change in theirs.
+TEST(Restaurant, ItsFirstPictureAfterTheMapIsLikeTheNext) {
+    Game game(full_house(3));
+    game.enter("scene_map_new");
+    game.wait(2s);
+    game.tap("buttons/backward.png");
+    ASSERT_TRUE(game.wait_until([&] { return game.scene() == "scene_main"; }));
+    std::vector<Bitmap> pictures{game.screenshot()};
+    for (int tick = 0; tick < 6; ++tick) {
+        game.tick();
+        pictures.push_back(game.screenshot());
+    }
+    double later = 0;
+    for (std::size_t i = 2; i < pictures.size(); ++i)
+        later = std::max(later, changed_share(pictures[i - 1], pictures[i]));
+    EXPECT_LE(changed_share(pictures[0], pictures[1]), later + 0.005);
+}
+
 TEST(Restaurant, ANewGameHasFiveToEightGuestsAndAnEmptyDeck) {
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         Game game(Options{.seed = seed});

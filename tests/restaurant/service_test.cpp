@@ -115,8 +115,6 @@ TEST(Service, EveryStepOfAVisitSurvivesARestart) {
     });
 }
 
-// Orders belong to the guests at the tables: a save that has lost its tables starts the room afresh, and keeps none
-// of them, so that no dish waits on the counter for a guest who is not there.
 // A tap made while the kitchen's first frame is held, on the restaurant that the child still sees, reaches no kitchen:
 // its close button, where the finger came down, does not ask whether to quit until the kitchen is shown.
 TEST(Service, ATapBeforeTheKitchenIsShownReachesNoneOfIt) {
@@ -134,6 +132,8 @@ TEST(Service, ATapBeforeTheKitchenIsShownReachesNoneOfIt) {
     EXPECT_TRUE(game.sees("DO YOU WANT TO QUIT?"));
 }
 
+// Orders belong to the guests at the tables: a save that has lost its tables starts the room afresh, and keeps none
+// of them, so that no dish waits on the counter for a guest who is not there.
 TEST(Service, ASaveWithoutItsTablesKeepsNoOrder) {
     Session saved;
     saved.game_data.taken_orders_array = {{kRight, kTea, 120, 120, true, "guest 3"}, {kLeft, kBurger, 120, 60}};

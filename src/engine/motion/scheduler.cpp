@@ -56,6 +56,36 @@ void Chain::advance(Millis now) {
     }
 }
 
+void Chain::foresee(Millis moment) const {
+    Millis start = start_;
+    for (std::size_t i = current_; i < steps_.size() && (!has_target_ || target_); ++i) {
+        const Step& step = steps_[i];
+        const bool begun = i == current_ && begun_;
+        const bool over = start + step.time <= moment + kTimeTolerance;
+        const double share = over ? 1 : eased(step.ease, (moment - start) / step.time);
+        for (const Track& track : step.tracks) {
+            using Course = Track::Course;
+            const double from = begun || track.course == Course::between ? track.from : *track.value;
+            const double goal = begun ? track.to : track.course == Course::by ? from + track.given : track.given;
+            *track.value = from + (goal - from) * share;
+        }
+        if (!over) return;
+        start += step.time;
+    }
+}
+
+Millis Chain::first_pass_end() const {
+    Millis end = start_;
+    for (std::size_t i = current_; i < steps_.size(); ++i) end += steps_[i].time;
+    return end;
+}
+
+void Chain::add_values(std::vector<double*>& values) const {
+    for (std::size_t i = current_; i < steps_.size(); ++i) {
+        for (const Track& track : steps_[i].tracks) values.push_back(track.value);
+    }
+}
+
 void Chain::begin(Step& step) {
     for (Track& track : step.tracks) {
         if (track.course != Track::Course::between) track.from = *track.value;
@@ -99,6 +129,30 @@ void Scheduler::tick() {
         engine_.dispatch(motion.name, [&] { motion.advance(now); });
         lateness_ = {};
     });
+}
+
+Millis Scheduler::foresee(Millis longest, const std::function<void()>& look) {
+    const Millis now = engine_.now();
+    std::vector<const Chain*> opening;
+    std::vector<double*> values;
+    Millis end = now;
+    motions_.walk([&](const Motion& motion) {
+        if (motion.kind != Binding::Kind::tween || motion.created != now) return;
+        const auto& chain = static_cast<const Chain&>(motion);
+        opening.push_back(&chain);
+        chain.add_values(values);
+        end = std::max(end, chain.first_pass_end());
+    });
+    std::vector<double> were;
+    for (const double* value : values) were.push_back(*value);
+    end = std::min(end, now + longest);
+    for (int tick = 0;; ++tick) {
+        const Millis moment = std::min(end, now + kTick * tick);
+        for (const Chain* chain : opening) chain->foresee(moment);
+        look();
+        for (std::size_t i = 0; i < values.size(); ++i) *values[i] = were[i];
+        if (moment >= end) return end;
+    }
 }
 
 void Scheduler::call_at(Millis moment, const Callback& callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/binding.h"
@@ -57,6 +58,12 @@ public:
     Node* target() const { return target_.get(); }
     void add(Step step) { steps_.push_back(std::move(step)); }
     void advance(Millis now) override;
+    // Puts the numbers that it moves where its first pass has them at `moment`, and calls nothing.
+    void foresee(Millis moment) const;
+    // When its first pass is over.
+    Millis first_pass_end() const;
+    // Every number that it moves.
+    void add_values(std::vector<double*>& values) const;
 
 private:
     void begin(Step& step);
@@ -81,6 +88,9 @@ public:
 
     void tick();
     void sweep() { motions_.sweep(); }
+    // Calls `look` with what the tweens started at this moment move where they will have it at each tick from now on,
+    // for no longer than `longest`, and puts it back after each. Says when the last of them ends its first pass.
+    Millis foresee(Millis longest, const std::function<void()>& look);
     int count(Binding::Kind kind) const;
 
     // Runs a callback that was due at `moment`; what it starts counts its time from then.

@@ -11,7 +11,6 @@
 #include "engine/display/snapshot.h"
 #include "engine/engine.h"
 #include "engine/render/nearby.h"
-#include "engine/scenes/scenes.h"
 #include "platform/window.h"
 
 namespace nuffo {
@@ -263,6 +262,11 @@ void Renderer::sweep() {
     Nearby nearby(screen.whole.grown(screen.whole.size()), screen.pixels_per_unit);
     add_way_ahead(nearby);
     nearby.add(engine_.stage());
+    // What the opening of a scene shows is near from before it starts until it ends.
+    if (engine_.now() > opening_ends_) opening_.clear();
+    for (const auto& texture : opening_) {
+        if (const auto shown = texture.lock()) nearby.near.push_back({shown.get(), 0});
+    }
     ++sweeps_;
     made_by_sweep_ = engine_.textures().made();
     for (const auto& texture : engine_.textures().all()) {
@@ -532,6 +536,7 @@ GpuTexture& Renderer::on_gpu(Texture* texture) {
 
 GpuTexture* Renderer::drawable(Texture* texture) {
     if (!texture) return &white_;
+    if (noting_) noting_->insert(texture);
     if (texture->make_pixels_) load_all({{texture, false}});
     if (!texture->make_pixels_) {
         if (!texture->gpu_) texture->gpu_ = std::make_unique<GpuTexture>(texture->width, texture->height, bin_);
@@ -597,22 +602,34 @@ bool Renderer::draw_stage(const Rect& view, const Target& target) {
     DrawList list(*this, view, pixels_per_unit);
     list.add(engine_.stage());
     list.finish();
-    if (loading_ == Loading::as_seen && engine_.waits_to_be_shown()) find_what_a_fade_lacks(view, pixels_per_unit);
+    if (loading_ == Loading::as_seen && engine_.waits_to_be_shown()) find_what_the_opening_lacks(view, pixels_per_unit);
     if (is_held()) return false;
     submit(list, target);
     return true;
 }
 
-// A scene that fades in is not drawn in its first frame, which waits for its pictures all the same, so that the fade is
-// seen whole from its start.
-void Renderer::find_what_a_fade_lacks(const Rect& view, double pixels_per_unit) {
-    Scene* scene = engine_.scenes().current();
-    if (!scene || scene->alpha > 0) return;
-    const double alpha = std::exchange(scene->alpha, 1);
-    DrawList whole(*this, view, pixels_per_unit);
-    whole.add(engine_.stage());
-    whole.finish();
-    scene->alpha = alpha;
+// The first frame of a scene also waits for what its opening will show, as the tweens that started with the scene move
+// the stage (a slide, a fade from nothing), so that the opening is seen whole from its start and at its own pace. Each
+// of its ticks is looked at once, for whole pictures only, and what they draw stays near the view until it is over.
+void Renderer::find_what_the_opening_lacks(const Rect& view, double pixels_per_unit) {
+    const Loading loading = std::exchange(loading_, Loading::opening);
+    if (!held_since_) {
+        std::unordered_set<Texture*> drawn;
+        noting_ = &drawn;
+        opening_ends_ = engine_.foresee_opening(kLongestHold, [&] {
+            DrawList list(*this, view, pixels_per_unit);
+            list.add(engine_.stage());
+            list.finish();
+        });
+        noting_ = nullptr;
+        opening_.clear();
+        for (Texture* texture : drawn) opening_.push_back(texture->weak_from_this());
+    } else {
+        for (const auto& texture : opening_) {
+            if (const auto shown = texture.lock()) drawable(shown.get());
+        }
+    }
+    loading_ = loading;
 }
 
 // Only the first frame of a scene is held, since the game waits for it: it is the scene's opening, whole. After a while

@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/core/color.h"
 #include "engine/core/weak.h"
@@ -100,8 +101,9 @@ private:
     };
 
     // How a frame comes by its pictures: it waits for each, as one that nobody sees may; or it draws what is on the
-    // device, small copies too, or only whole pictures, as one drawn into a snapshot, which keeps what it shows.
-    enum class Loading { wait, as_seen, whole };
+    // device, small copies too; or only whole pictures, as a frame of an opening that is looked at before the opening
+    // starts, or one drawn into a snapshot, which keeps what it shows and makes every halving that it lacks.
+    enum class Loading { wait, as_seen, opening, whole };
 
     // Finds which pictures are near the view: those far from it for a while leave the device, and those that
     // come near again are read ahead.
@@ -151,7 +153,7 @@ private:
     // Says whether it drew: the first frame of a scene that the player sees is held while it lacks a picture.
     bool draw_stage(const Rect& view, const Target& target);
     bool draw_as_seen(const Target& target);
-    void find_what_a_fade_lacks(const Rect& view, double pixels_per_unit);
+    void find_what_the_opening_lacks(const Rect& view, double pixels_per_unit);
     bool is_held();
     void submit(const DrawList& list, const Target& target);
     void apply(const DrawList::Style& style, const Transform& to_clip_space);
@@ -176,6 +178,11 @@ private:
     // Pictures that the frame has neither whole nor small.
     int lacking_ = 0;
     std::optional<std::chrono::steady_clock::time_point> held_since_;
+    // What the opening of the scene that came last shows, until it ends, in game time; and, while it is looked at,
+    // what it draws.
+    std::vector<std::weak_ptr<Texture>> opening_;
+    Millis opening_ends_{};
+    std::unordered_set<Texture*>* noting_ = nullptr;
     int frames_waited_ = 0;
     unsigned framebuffer_ = 0;
     int draw_calls_ = 0;

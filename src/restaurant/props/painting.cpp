@@ -25,8 +25,13 @@ public:
     Painting(Group& parent, const Site& site, const Artwork& artwork) : Prop(parent, site.at), artwork_(artwork) {
         const bool festive = settings().christmas && !artwork.at_christmas.empty();
         back.add_picture(festive ? artwork.at_christmas : artwork.picture, artwork.size, {}, kTopCentre);
-        // By the next tick the world has been placed on the screen.
-        if (settings().is_vertical_ui()) next_tick([this] { correct_for_banner(); });
+        // By the first tick the world has been placed on the screen, and the painting is placed before it is seen.
+        if (settings().is_vertical_ui()) {
+            placing_ = each_tick("painting clear of the banner", [this] {
+                placing_.cancel();
+                correct_for_banner();
+            });
+        }
         if (!site.no_touch) on_touch([this](const Touch& event) { touch(event); });
     }
 
@@ -59,6 +64,7 @@ private:
     }
 
     const Artwork& artwork_;
+    Handle placing_;
     double prev_angle_ = 0;
     bool moved_ = false;
 };
