@@ -215,7 +215,9 @@ bool make_room(std::span<const Path> kept, const Path& target, std::uintmax_t in
     std::uintmax_t total = incoming;
     std::uintmax_t wanted_total = incoming;
     std::error_code error;
-    for (const Path& file : std::set(kept.begin(), kept.end())) {
+    std::set<Path> files(kept.begin(), kept.end());
+    files.insert(target);
+    for (const Path& file : files) {
         const fs::directory_entry entry(file, error);
         if (error || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
         const std::uintmax_t size = entry.file_size(error);
