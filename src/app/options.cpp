@@ -102,6 +102,9 @@ EngineSetup engine_setup_for(const Options& options) {
     // writable once the two folders below are there, as the game writes only in them.
     FolderLock lock(data);
     if (!make_data_folder(folders.documents) || !make_data_folder(folders.temporary)) throw cannot_write();
+    // Held, the folder has no other game writing in it: what drafts are there, a killed game left.
+    remove_drafts(folders.documents);
+    remove_drafts(folders.temporary);
     return {.folders = folders,
             .system = options.system,
             .width = options.width,

@@ -71,6 +71,11 @@ bool write_to_disk(const Path& file, std::string_view content) {
     return ::close(descriptor) == 0 && flushed;
 }
 
+// The leading dot keeps the draft apart from every plain file name.
+std::string draft_name(std::string_view name) { return fmt::format(".{}.new", name); }
+
+bool is_draft_name(std::string_view name) { return name.size() > 5 && name.starts_with('.') && name.ends_with(".new"); }
+
 bool is_plain_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
            c == '-';
@@ -124,8 +129,7 @@ std::optional<std::string> read_file(const Path& file, std::size_t bound) {
 }
 
 bool write_file(const Path& file, std::string_view content) {
-    // The leading dot keeps the draft apart from every plain file name.
-    const Path draft = file.parent_path() / fmt::format(".{}.new", file.filename().string());
+    const Path draft = file.parent_path() / draft_name(file.filename().string());
     if (write_to_disk(draft, content)) {
         if (::rename(draft.c_str(), file.c_str()) == 0) return true;
         // A folder at the name is not replaced by a file.
@@ -137,6 +141,17 @@ bool write_file(const Path& file, std::string_view content) {
     print_error("Could not write {}: {}\n", file.string(), std::strerror(errno));
     ::unlink(draft.c_str());
     return false;
+}
+
+void remove_drafts(const Path& folder) {
+    std::error_code error;
+    // Links to folders are not followed: a draft is written beside its file, in the folder itself.
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        // A folder at a draft's name is moved aside by the write that finds it there; a link is removed, not followed.
+        const bool is_folder = entry->symlink_status(error).type() == fs::file_type::directory;
+        if (!is_folder && is_draft_name(entry->path().filename().string())) remove_file(entry->path());
+    }
 }
 
 bool move_aside(const Path& file) {
@@ -188,36 +203,33 @@ std::vector<std::string> list_files(const Path& folder) {
     return names;
 }
 
-bool make_room(std::span<const KeptPlace> places, const Path& target, std::uintmax_t incoming,
-               const std::set<Path>& wanted, std::uintmax_t bound) {
+bool make_room(std::span<const Path> kept, const Path& target, std::uintmax_t incoming, const std::set<Path>& wanted,
+               std::uintmax_t bound) {
     struct Kept {
         bool is_wanted;
         fs::file_time_type written;
         Path file;
         std::uintmax_t size;
     };
-    std::vector<Kept> kept;
+    std::vector<Kept> counted;
     std::uintmax_t total = incoming;
     std::uintmax_t wanted_total = incoming;
     std::error_code error;
-    for (const KeptPlace& place : places) {
-        for (const auto& entry : fs::directory_iterator(place.folder, error)) {
-            const Path& file = entry.path();
-            if (!entry.is_regular_file(error) || entry.is_symlink(error) || file == target ||
-                !file.filename().string().ends_with(place.ending)) {
-                continue;
-            }
-            const std::uintmax_t size = entry.file_size(error);
-            if (error) continue;
-            kept.push_back({wanted.contains(file), entry.last_write_time(error), file, size});
-            total += size;
-            if (kept.back().is_wanted) wanted_total += size;
-        }
+    std::set<Path> files(kept.begin(), kept.end());
+    files.insert(target);
+    for (const Path& file : files) {
+        const fs::directory_entry entry(file, error);
+        if (error || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        const std::uintmax_t size = entry.file_size(error);
+        if (error) continue;
+        counted.push_back({file == target || wanted.contains(file), entry.last_write_time(error), file, size});
+        total += size;
+        if (counted.back().is_wanted) wanted_total += size;
     }
     if (total <= bound) return true;
     if (wanted_total > bound) return false;
-    std::ranges::sort(kept, {}, [](const Kept& each) { return std::tie(each.is_wanted, each.written); });
-    for (const Kept& each : kept) {
+    std::ranges::sort(counted, {}, [](const Kept& each) { return std::tie(each.is_wanted, each.written); });
+    for (const Kept& each : counted) {
         if (total <= bound || each.is_wanted) break;
         if (remove_file(each.file)) total -= each.size;
     }

@@ -43,6 +43,10 @@ std::optional<std::string> read_file(const Path& file, std::size_t bound);
 // replaced, never written through, and a folder or anything else that cannot be removed is moved aside.
 bool write_file(const Path& file, std::string_view content);
 
+// Removes the drafts that `write_file` left in the folder and in those inside it, as a game that was killed while it
+// wrote leaves them. Only for a folder that this game holds, lest it take the draft of another game's write.
+void remove_drafts(const Path& folder);
+
 // Renames the file, or folder, to "NAME.damaged", or to "NAME.damaged-n" numbered after the newest of those, never
 // onto a name that is taken, and then keeps only the newest three of them. The error stream says which, and where it
 // went.
@@ -57,18 +61,13 @@ std::vector<std::string> list_files(const Path& folder);
 // What the game keeps from servers, its pictures and layouts, takes at most this much of the disk together.
 inline constexpr std::uintmax_t kKeptBound = 32 << 20;
 
-// A folder that holds files which servers sent: those whose names end in `ending`, or all of them when it is empty.
-struct KeptPlace {
-    Path folder;
-    std::string_view ending;
-};
-
-// Makes room for `incoming` bytes at `target` among the files of `places`, so that with them they hold at most
-// `bound`: those that `wanted` does not name go first, the least recently written first. What stands at `target` is
-// replaced, and counts for nothing. False, having removed nothing, when the wanted files and `incoming` would not fit
-// together.
-bool make_room(std::span<const KeptPlace> places, const Path& target, std::uintmax_t incoming,
-               const std::set<Path>& wanted, std::uintmax_t bound = kKeptBound);
+// Makes room for `incoming` bytes at `target` among the `kept` files, which servers sent, so that with them they
+// hold at most `bound`: those that `wanted` does not name go first, the least recently written first. Only regular
+// files count, never what a link points at. What stands at `target` counts as wanted until it is replaced, as it
+// stays beside the draft of the new content while that is written. False, having removed nothing, when the wanted
+// files and `incoming` would not fit together.
+bool make_room(std::span<const Path> kept, const Path& target, std::uintmax_t incoming, const std::set<Path>& wanted,
+               std::uintmax_t bound = kKeptBound);
 
 // Holds a data folder for one game at a time, through a kernel lock on the folder itself, taken on a descriptor of it
 // that stays open while the hold lives. Nothing that is made, removed or linked at a name inside loosens it, it needs

@@ -163,13 +163,8 @@ void Crosspromo::on_list(const HttpResponse& response, std::optional<Json> answe
         // What could not be kept is not shown: the list on the disk stays the one in use.
         return download_images(earlier);
     }
-    // The pictures of games that have left the list go with them.
-    if (earlier) {
-        const auto kept = picture_files(*answer);
-        for (const Path& picture : picture_files(*earlier)) {
-            if (!kept.contains(picture)) remove_file(picture);
-        }
-    }
+    // The pictures of games that have left the list go with them, unless the games list shows them too.
+    keep_named_pictures(engine().folders(), PictureList::promotion, picture_files(*answer));
     download_images(answer);
 }
 
@@ -207,7 +202,7 @@ void Crosspromo::download_images(const std::optional<Json>& list) {
                           {.address = address,
                            .download_to = target,
                            .download_type = "image/png",
-                           .make_room = room_for(engine().folders(), target, wanted)},
+                           .make_room = room_for_picture(engine().folders(), PictureList::promotion, target, wanted)},
                           [this, address, target](const HttpResponse& response) {
                               if (response.is_error || response.status != 200) {
                                   return log("Download_image_listener - network error - download failed");

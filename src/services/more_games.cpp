@@ -200,15 +200,9 @@ void MoreGames::store_list(std::vector<ListedGame> games) {
     }
     file["from_web"] = true;
     const Path documents = engine().folders().documents;
-    const auto earlier = load_list();
     if (!save_table(file, documents / kListFile, kListBound)) return log("the list was not kept");
-    // The icons of games that have left the list go with them.
-    if (earlier) {
-        const auto kept = icon_files(documents, games);
-        for (const Path& icon : icon_files(documents, *earlier)) {
-            if (!kept.contains(icon)) remove_file(icon);
-        }
-    }
+    // The icons of games that have left the list go with them, unless the promotion list shows them too.
+    keep_named_pictures(engine().folders(), PictureList::games, icon_files(documents, games));
     data_ = std::move(games);
 }
 
@@ -224,7 +218,8 @@ void MoreGames::download_icons() {
             {.address = game.download_address,
              .download_to = target,
              .download_type = "image/png",
-             .make_room = room_for(engine().folders(), target, icon_files(documents, *data_))},
+             .make_room =
+                 room_for_picture(engine().folders(), PictureList::games, target, icon_files(documents, *data_))},
             [this, address = game.download_address, target](const HttpResponse& response) {
                 // Only a picture that came whole, and that the grid can draw, counts; anything else ends the walk, or
                 // it would ask again and again.

@@ -137,10 +137,11 @@ class DataFolder(InScratchFolder):
                 lock.unlink(missing_ok=True)
                 plant(lock)
                 planted = self.entry(lock)
-                # What a starting game would mend: a damaged save, and a file where a folder should be.
+                # What a starting game would mend: a damaged save, a file where a folder should be, and a draft.
                 (data / "documents/session.dat").write_text("not a save")
                 shutil.rmtree(data / "temporary")
                 (data / "temporary").write_text("in the way")
+                (data / "documents/.session.dat.new").write_text("the draft of a save being written")
                 before = self.snapshot(data)
                 self.assert_refused(data, before)
                 self.assertEqual(list(outside.iterdir()), [], "nothing is made through the link")

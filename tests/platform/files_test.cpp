@@ -250,6 +250,35 @@ TEST(Files, ALinkPlantedAtATemporaryNameIsReplacedAndItsTargetKept) {
                 server.sample("/xp/promo_farm_icon-hd.png").body);
 }
 
+// What a game killed in the middle of its writes leaves, wherever it writes: the drafts of a downloaded picture, of the
+// save, of an advert's picture and of a cooked dish. The next game removes them, and nothing else.
+TEST(Files, TheDraftsThatAKilledGameLeftAreRemovedAtTheNextStart) {
+    const ScratchFolder data;
+    const ScratchFolder elsewhere;
+    const Path documents = data.path() / "documents";
+    ASSERT_TRUE(make_folder(documents / "xpcache") && make_folder(data.path() / "temporary"));
+    const std::string drafts[] = {"documents/.farm-hd.png.new", "documents/.session.dat.new",
+                                  "documents/xpcache/.picnic_poster.png.new", "temporary/.food_snapshot1.png.new"};
+    for (const std::string& draft : drafts) {
+        write_file(data.path() / draft, "");
+        std::filesystem::resize_file(data.path() / draft, std::size_t{7} << 20);
+    }
+    write_file(elsewhere.path() / "kept", "kept");
+    std::filesystem::create_symlink(elsewhere.path() / "kept", documents / ".crosspromo_v3.json.new");
+    const std::string others[] = {"documents/.hidden", "documents/notes.new", "documents/.new",
+                                  "documents/.folder.new/inside"};
+    for (const std::string& other : others) {
+        make_folder((data.path() / other).parent_path());
+        write_file(data.path() / other, "mine");
+    }
+
+    Game game({.data = data.path()});
+    for (const std::string& draft : drafts) EXPECT_FALSE(std::filesystem::exists(data.path() / draft)) << draft;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(documents / ".crosspromo_v3.json.new")));
+    EXPECT_EQ(read_file(elsewhere.path() / "kept", 100), "kept");
+    for (const std::string& other : others) EXPECT_EQ(read_file(data.path() / other, 100), "mine") << other;
+}
+
 // A folder, which `unlink` cannot remove, at the save's temporary name made every later save fail.
 TEST(Files, AFolderAtTheTemporaryNameOfTheSaveIsMovedAsideAndTheGameSaves) {
     Game game;
@@ -292,7 +321,8 @@ TEST(Files, AServerMayChooseOnlyPlainNames) {
 }
 
 // Four kept files of 10 bytes, written in the order a, b, x, c; the game wants only a. Its own file, notes.json, and
-// a picture kept elsewhere do not count.
+// a link among the kept ones to a picture elsewhere do not count. What stands at the target counts, and stays, until
+// the new content has replaced it: its draft is written beside it.
 TEST(Files, RoomIsMadeFromUnwantedFilesOldestFirstAndNeverFromWantedOnes) {
     struct Case {
         std::uintmax_t incoming;
@@ -301,14 +331,15 @@ TEST(Files, RoomIsMadeFromUnwantedFilesOldestFirstAndNeverFromWantedOnes) {
         std::vector<std::string> left;
     };
     const Case cases[] = {
-        {10, "new.png", true, {"a.png", "b.png", "c.png", "notes.json", "cache/x"}},
-        {15, "new.png", true, {"a.png", "c.png", "notes.json", "cache/x"}},
-        {25, "new.png", true, {"a.png", "c.png", "notes.json"}},
-        {45, "new.png", false, {"a.png", "b.png", "c.png", "notes.json", "cache/x"}},
-        {20, "c.png", true, {"a.png", "b.png", "c.png", "notes.json", "cache/x"}},
+        {10, "new.png", true, {"a.png", "b.png", "c.png", "link.png", "notes.json", "cache/x"}},
+        {15, "new.png", true, {"a.png", "c.png", "link.png", "notes.json", "cache/x"}},
+        {25, "new.png", true, {"a.png", "c.png", "link.png", "notes.json"}},
+        {45, "new.png", false, {"a.png", "b.png", "c.png", "link.png", "notes.json", "cache/x"}},
+        {20, "c.png", true, {"a.png", "c.png", "link.png", "notes.json", "cache/x"}},
+        {35, "c.png", false, {"a.png", "b.png", "c.png", "link.png", "notes.json", "cache/x"}},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.incoming);
+        SCOPED_TRACE(testing::Message() << each.target << " " << each.incoming);
         const ScratchFolder folder;
         const Path& root = folder.path();
         ASSERT_TRUE(make_folder(root / "cache") && make_folder(root / "elsewhere"));
@@ -318,12 +349,16 @@ TEST(Files, RoomIsMadeFromUnwantedFilesOldestFirstAndNeverFromWantedOnes) {
             ASSERT_TRUE(write_file(root / name, std::string(10, 'x')));
             std::filesystem::last_write_time(root / name, written + std::chrono::seconds(++age));
         }
+        std::filesystem::create_symlink(root / "elsewhere/d.png", root / "link.png");
         write_file(root / "notes.json", std::string(50, 'x'));
 
-        const KeptPlace places[] = {{root, ".png"}, {root / "cache", ""}};
-        EXPECT_EQ(make_room(places, root / each.target, each.incoming, {root / "a.png"}, 50), each.fits);
+        const Path kept[] = {root / "a.png", root / "b.png", root / "c.png", root / "link.png", root / "cache/x"};
+        EXPECT_EQ(make_room(kept, root / each.target, each.incoming, {root / "a.png"}, 50), each.fits);
         std::vector<std::string> left;
-        for (const std::string& name : list_files(root)) left.push_back(name);
+        for (const auto& entry : std::filesystem::directory_iterator(root)) {
+            if (!entry.is_directory()) left.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(left);
         for (const std::string& name : list_files(root / "cache")) left.push_back("cache/" + name);
         EXPECT_EQ(left, each.left);
         EXPECT_TRUE(file_exists(root / "elsewhere/d.png"));

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "services/services.h"
+#include "support/blank_game.h"
 #include "support/game.h"
 #include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 #include "support/open_file_limit.h"
+#include "support/player.h"
 
 namespace nuffo {
 namespace {
@@ -356,6 +358,68 @@ TEST(MoreGames, AGameThatLeavesTheListTakesItsIconsAlong) {
     for (const std::string kept : {"bakery", "zoo", "boats", "picnic"}) {
         EXPECT_TRUE(file_exists(documents / (kept + "-hd.png"))) << kept;
     }
+}
+
+// A picture of the developer panel's, older than anything, and one of the player's that alone fills what the game
+// keeps from servers: neither came from a list, so neither counts, and the icons come beside them.
+TEST(MoreGames, OnlyWhatTheListsDownloadedCountsOrMakesRoom) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    { const BlankGame developer({.data = data.path(), .settings = {"debug=true", "object_browser=true"}}); }
+    const auto slider_sheet = read_file(documents / "slider_sheet.png", kResourceBound);
+    ASSERT_TRUE(slider_sheet);
+    std::filesystem::last_write_time(documents / "slider_sheet.png",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    write_file(documents / "mine.png", "");
+    std::filesystem::resize_file(documents / "mine.png", kKeptBound);
+
+    Game game(server.options({.data = data.path()}));
+    open_grid(game);
+    EXPECT_TRUE(game.sees("farm.png"));
+    EXPECT_TRUE(file_exists(documents / "farm-hd.png"));
+    EXPECT_EQ(read_file(documents / "slider_sheet.png", kResourceBound), slider_sheet);
+    EXPECT_EQ(std::filesystem::file_size(documents / "mine.png"), kKeptBound);
+}
+
+// The games list downloads the farm's icon under the name that the promotion list gives it too, and the next day it
+// drops the farm: the promotion still shows it.
+TEST(MoreGames, AGameThatLeavesTheListKeepsTheIconsThatThePromotionNames) {
+    LoopbackServer server;
+    const ScratchFolder data;
+    const Path documents = data.path() / "documents";
+    auto list = nlohmann::json::parse(server.sample(kList).body);
+    for (auto& game : list["games"]) {
+        if (game["app_id"] != "farm") continue;
+        game["url_icon"] = server.host() + "/icons/promo_farm_icon.png";
+        game["url_icon_hd"] = server.host() + "/icons/promo_farm_icon-hd.png";
+    }
+    server.serve(kList, Reply{.body = list.dump()});
+    server.serve("/new_icons/promo_farm_icon-hd.png", server.sample("/xp/promo_farm_icon-hd.png"));
+    {
+        Game game(Session{}, server.options({.data = data.path()}));
+        open_grid(game);
+        ASSERT_TRUE(file_exists(documents / "promo_farm_icon-hd.png"));
+        game.tap("close_button.png");
+        game.enter("scene_main");
+        game.wait(7s);
+        return_to_restaurant(game);
+        ASSERT_TRUE(game.sees("promo_farm_icon.png"));
+        ASSERT_THAT(server.requests("/xp/promo_farm_icon"), IsEmpty()) << "the promotion found the icon there";
+    }
+    auto& games = list["games"];
+    games.erase(std::ranges::find_if(games, [](const nlohmann::json& game) { return game["app_id"] == "farm"; }));
+    server.serve(kList, Reply{.body = list.dump()});
+
+    Game game(Session{}, server.options({.data = data.path(), .date = Options{}.date + 86'400}));
+    open_grid(game);
+    EXPECT_FALSE(game.sees("promo_farm_icon.png")) << "the grid has dropped the farm";
+    EXPECT_TRUE(file_exists(documents / "promo_farm_icon-hd.png"));
+    game.tap("close_button.png");
+    game.enter("scene_main");
+    return_to_restaurant(game);
+    EXPECT_TRUE(game.sees("promo_farm_icon.png")) << "as the first of the promotion's icons";
+    EXPECT_THAT(server.requests("/xp/promo_farm_icon"), IsEmpty());
 }
 
 // Ten thousand games, whose list is longer than one that the game reads back.
