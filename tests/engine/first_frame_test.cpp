@@ -278,5 +278,31 @@ TEST(SmallCopies, APictureDrawnSmallIsReadWhateverIsReadAhead) {
     EXPECT_FALSE(renderer.is_on_device(*beside.texture));
 }
 
+// Of the pictures read ahead, those nearest the view go to the device first, whatever order they were started in: here
+// one beside the view, started first, waits for the one in it.
+TEST(ReadAhead, TheNearestOfThePicturesReadGoToTheDeviceFirst) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    // Each more than the megabyte that goes to the device between two frames.
+    SlowPicture beside(600, 500);
+    SlowPicture in_view(600, 500);
+    test.stage().add<Swatch>(beside.texture, Rect{700, 0, 1300, 500});
+    test.stage().add<Swatch>(in_view.texture, Rect{0, 0, 600, 500});
+    renderer.read_soon(beside.texture);
+    renderer.read_soon(in_view.texture);
+    // Where each lies is looked at meanwhile.
+    for (int i = 0; i < 10; ++i) renderer.warm_up();
+    beside.let_go();
+    in_view.let_go();
+    ASSERT_TRUE(
+        repeat_until([] {}, [&] { return renderer.is_read(*beside.texture) && renderer.is_read(*in_view.texture); }));
+    const auto either = [&] {
+        return renderer.is_on_device(*beside.texture) || renderer.is_on_device(*in_view.texture);
+    };
+    ASSERT_TRUE(repeat_until([&] { renderer.warm_up(); }, either));
+    EXPECT_TRUE(renderer.is_on_device(*in_view.texture));
+    EXPECT_FALSE(renderer.is_on_device(*beside.texture));
+}
+
 }  // namespace
 }  // namespace nuffo
