@@ -304,5 +304,53 @@ TEST(ReadAhead, TheNearestOfThePicturesReadGoToTheDeviceFirst) {
     EXPECT_FALSE(renderer.is_on_device(*beside.texture));
 }
 
+// On a way whose end is known, as after a fling, what the view reaches first is read and sent first: a picture on the
+// way a screen and a half ahead goes to the device before one where the view comes to rest, ten screens on.
+TEST(ReadAhead, WhatAMovingViewReachesFirstGoesToTheDeviceFirst) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    Group& layer = test.stage().add_group();
+    SlowPicture on_the_way(600, 500);
+    SlowPicture at_the_end(600, 500);
+    layer.add<Swatch>(on_the_way.texture, Rect{960, 0, 1560, 500});
+    layer.add<Swatch>(at_the_end.texture, Rect{4800, 0, 5400, 500});
+    renderer.expect_move(layer, {-4800, 0});
+    renderer.read_soon(at_the_end.texture);
+    renderer.read_soon(on_the_way.texture);
+    for (int i = 0; i < 10; ++i) renderer.warm_up();
+    at_the_end.let_go();
+    on_the_way.let_go();
+    ASSERT_TRUE(repeat_until(
+        [] {}, [&] { return renderer.is_read(*at_the_end.texture) && renderer.is_read(*on_the_way.texture); }));
+    const auto either = [&] {
+        return renderer.is_on_device(*at_the_end.texture) || renderer.is_on_device(*on_the_way.texture);
+    };
+    ASSERT_TRUE(repeat_until([&] { renderer.warm_up(); }, either));
+    EXPECT_TRUE(renderer.is_on_device(*on_the_way.texture));
+    EXPECT_FALSE(renderer.is_on_device(*at_the_end.texture));
+}
+
+// Everything that a frame draws is needed at once, and what it lacks goes to the device the smaller first: a large
+// picture that takes the frame's whole share holds back none of the small ones before it.
+TEST(SmallCopies, WhatAFrameLacksIsSentTheSmallerFirst) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    // More than the four megabytes that a frame sends of what it lacks.
+    SlowPicture large(1100, 1000);
+    SlowPicture small(40, 40);
+    test.stage().add<Swatch>(large.texture, Rect{0, 0, 480, 320});
+    test.stage().add<Swatch>(small.texture, Rect{400, 200, 440, 240});
+    ASSERT_TRUE(renderer.capture_as_seen());
+    large.let_go();
+    small.let_go();
+    ASSERT_TRUE(
+        repeat_until([] {}, [&] { return renderer.is_read(*large.texture) && renderer.is_read(*small.texture); }));
+    const std::optional<Bitmap> shown = renderer.capture_as_seen();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(renderer.is_on_device(*small.texture));
+    EXPECT_EQ(shown->at(420, 220), kRedPixel);
+    EXPECT_FALSE(renderer.is_on_device(*large.texture));
+}
+
 }  // namespace
 }  // namespace nuffo
