@@ -278,56 +278,44 @@ TEST(SmallCopies, APictureDrawnSmallIsReadWhateverIsReadAhead) {
     EXPECT_FALSE(renderer.is_on_device(*beside.texture));
 }
 
-// Of the pictures read ahead, those nearest the view go to the device first, whatever order they were started in: here
-// one beside the view, started first, waits for the one in it.
-TEST(ReadAhead, TheNearestOfThePicturesReadGoToTheDeviceFirst) {
-    TestEngine test({.width = 480, .height = 320});
-    Renderer& renderer = test.engine().renderer();
-    // Each more than the megabyte that goes to the device between two frames.
-    SlowPicture beside(600, 500);
-    SlowPicture in_view(600, 500);
-    test.stage().add<Swatch>(beside.texture, Rect{700, 0, 1300, 500});
-    test.stage().add<Swatch>(in_view.texture, Rect{0, 0, 600, 500});
-    renderer.read_soon(beside.texture);
-    renderer.read_soon(in_view.texture);
-    // Where each lies is looked at meanwhile.
-    for (int i = 0; i < 10; ++i) renderer.warm_up();
-    beside.let_go();
-    in_view.let_go();
-    ASSERT_TRUE(
-        repeat_until([] {}, [&] { return renderer.is_read(*beside.texture) && renderer.is_read(*in_view.texture); }));
-    const auto either = [&] {
-        return renderer.is_on_device(*beside.texture) || renderer.is_on_device(*in_view.texture);
+// Of the pictures read ahead, the one that the view will show first goes to the device first, whatever order they were
+// started in: one in the view before one beside it; and on a way whose end is known, as after a fling, one on the way a
+// screen and a half ahead before one where the view comes to rest, ten screens on.
+TEST(ReadAhead, WhatTheViewShowsFirstGoesToTheDeviceFirst) {
+    struct Case {
+        const char* name;
+        Rect sooner;
+        Rect later;
+        std::optional<Vec2> move;
     };
-    ASSERT_TRUE(repeat_until([&] { renderer.warm_up(); }, either));
-    EXPECT_TRUE(renderer.is_on_device(*in_view.texture));
-    EXPECT_FALSE(renderer.is_on_device(*beside.texture));
-}
-
-// On a way whose end is known, as after a fling, what the view reaches first is read and sent first: a picture on the
-// way a screen and a half ahead goes to the device before one where the view comes to rest, ten screens on.
-TEST(ReadAhead, WhatAMovingViewReachesFirstGoesToTheDeviceFirst) {
-    TestEngine test({.width = 480, .height = 320});
-    Renderer& renderer = test.engine().renderer();
-    Group& layer = test.stage().add_group();
-    SlowPicture on_the_way(600, 500);
-    SlowPicture at_the_end(600, 500);
-    layer.add<Swatch>(on_the_way.texture, Rect{960, 0, 1560, 500});
-    layer.add<Swatch>(at_the_end.texture, Rect{4800, 0, 5400, 500});
-    renderer.expect_move(layer, {-4800, 0});
-    renderer.read_soon(at_the_end.texture);
-    renderer.read_soon(on_the_way.texture);
-    for (int i = 0; i < 10; ++i) renderer.warm_up();
-    at_the_end.let_go();
-    on_the_way.let_go();
-    ASSERT_TRUE(repeat_until(
-        [] {}, [&] { return renderer.is_read(*at_the_end.texture) && renderer.is_read(*on_the_way.texture); }));
-    const auto either = [&] {
-        return renderer.is_on_device(*at_the_end.texture) || renderer.is_on_device(*on_the_way.texture);
-    };
-    ASSERT_TRUE(repeat_until([&] { renderer.warm_up(); }, either));
-    EXPECT_TRUE(renderer.is_on_device(*on_the_way.texture));
-    EXPECT_FALSE(renderer.is_on_device(*at_the_end.texture));
+    for (const auto& [name, sooner_area, later_area, move] :
+         {Case{"beside the view", {0, 0, 600, 500}, {700, 0, 1300, 500}, std::nullopt},
+          Case{"on the way", {960, 0, 1560, 500}, {4800, 0, 5400, 500}, Vec2{-4800, 0}}}) {
+        SCOPED_TRACE(name);
+        TestEngine test({.width = 480, .height = 320});
+        Renderer& renderer = test.engine().renderer();
+        Group& layer = test.stage().add_group();
+        // Each more than the megabyte that goes to the device between two frames.
+        SlowPicture sooner(600, 500);
+        SlowPicture later(600, 500);
+        layer.add<Swatch>(sooner.texture, sooner_area);
+        layer.add<Swatch>(later.texture, later_area);
+        if (move) renderer.expect_move(layer, *move);
+        renderer.read_soon(later.texture);
+        renderer.read_soon(sooner.texture);
+        // Where each lies is looked at meanwhile.
+        for (int i = 0; i < 10; ++i) renderer.warm_up();
+        later.let_go();
+        sooner.let_go();
+        ASSERT_TRUE(
+            repeat_until([] {}, [&] { return renderer.is_read(*later.texture) && renderer.is_read(*sooner.texture); }));
+        const auto either = [&] {
+            return renderer.is_on_device(*later.texture) || renderer.is_on_device(*sooner.texture);
+        };
+        ASSERT_TRUE(repeat_until([&] { renderer.warm_up(); }, either));
+        EXPECT_TRUE(renderer.is_on_device(*sooner.texture));
+        EXPECT_FALSE(renderer.is_on_device(*later.texture));
+    }
 }
 
 // Everything that a frame draws is needed at once, and what it lacks goes to the device the smaller first: a large
