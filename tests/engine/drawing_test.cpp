@@ -444,6 +444,49 @@ TEST(ReadAhead, ManyLargePicturesFarFromTheViewLeaveAtOnce) {
     EXPECT_LE(test.engine().census().texture_bytes, std::size_t{32} << 20) << "with the kept one";
 }
 
+// Small copies that come are counted in what the device holds in the frame that they come in: a picture far from the
+// view leaves then to make room for them, and the device is not past its bound until the next look.
+TEST(ReadAhead, AFarPictureMakesRoomForSmallCopiesInTheFrameThatTheyCome) {
+    constexpr std::size_t kMostKept = std::size_t{32} << 20;
+    TestEngine test({.width = 1280, .height = 720});
+    Renderer& renderer = test.engine().renderer();
+    const auto frame = [&] {
+        renderer.draw_unseen();
+        renderer.warm_up();
+    };
+    // Two pictures in the view, and seven of 4.32 MB each that go far from it, of which four fit beside them within
+    // the bound, by 0.23 MB; the small copies of the nine take 0.73 MB. Each is drawn at its own size, without
+    // halvings.
+    std::vector<std::shared_ptr<Texture>> all;
+    std::vector<std::pair<Picture*, std::shared_ptr<Texture>>> far;
+    for (const char* file :
+         {"characters/animal", "main_scene/mole/back/back_UntitledSheet", "main_scene/bg/bg_1", "main_scene/bg/bg_2",
+          "main_scene/bg/bg_3", "main_scene/bg/bg_4", "main_scene/bg/bg_5", "map/map1", "map/map2"}) {
+        const std::string name = fmt::format("images/{}.png", file);
+        const auto texture = test.engine().textures().load(name);
+        Picture& picture = test.stage().add_picture(name, texture->size(), {240, 160});
+        if (all.size() >= 2) far.emplace_back(&picture, texture);
+        all.push_back(texture);
+    }
+    renderer.draw_unseen();
+    ASSERT_TRUE(std::ranges::none_of(all, [&](const auto& texture) { return renderer.has_small_copy(*texture); }));
+    const auto far_on_device = [&] {
+        return std::ranges::count_if(far, [&](const auto& one) { return renderer.is_on_device(*one.second); });
+    };
+    for (auto& [picture, texture] : far) picture->position = {1e5, 160};
+    frame();
+    ASSERT_EQ(far_on_device(), 4);
+    ASSERT_LE(test.engine().census().texture_bytes, kMostKept);
+    // The copies are read meanwhile, and come in one frame.
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(repeat_until(frame, [&] {
+        return std::ranges::any_of(all, [&](const auto& texture) { return renderer.has_small_copy(*texture); });
+    }));
+    ASSERT_TRUE(std::ranges::all_of(all, [&](const auto& texture) { return renderer.has_small_copy(*texture); }));
+    EXPECT_EQ(far_on_device(), 3);
+    EXPECT_LE(test.engine().census().texture_bytes, kMostKept);
+}
+
 // Pictures that were drawn small, and left, come back with their halvings, which take a third more of the device: what
 // is read ahead and what the device holds stay within their bound with those counted.
 TEST(ReadAhead, PicturesReadAheadWithTheirHalvingsStayWithinTheBound) {

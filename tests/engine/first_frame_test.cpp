@@ -382,5 +382,67 @@ TEST(SmallCopies, APictureDrawnSmallIsReadWhateverIsReadAhead) {
     EXPECT_FALSE(renderer.is_on_device(*beside.texture));
 }
 
+// Of the pictures read ahead, the one that the view will show first goes to the device first, whatever order they were
+// started in: one in the view before one beside it; and on a way whose end is known, as after a fling, one on the way a
+// screen and a half ahead before one where the view comes to rest, ten screens on.
+TEST(ReadAhead, WhatTheViewShowsFirstGoesToTheDeviceFirst) {
+    struct Case {
+        const char* name;
+        Rect sooner;
+        Rect later;
+        std::optional<Vec2> move;
+    };
+    for (const auto& [name, sooner_area, later_area, move] :
+         {Case{"beside the view", {0, 0, 600, 500}, {700, 0, 1300, 500}, std::nullopt},
+          Case{"on the way", {960, 0, 1560, 500}, {4800, 0, 5400, 500}, Vec2{-4800, 0}}}) {
+        SCOPED_TRACE(name);
+        TestEngine test({.width = 480, .height = 320});
+        Renderer& renderer = test.engine().renderer();
+        Group& layer = test.stage().add_group();
+        // Each more than the megabyte that goes to the device between two frames.
+        SlowPicture sooner(600, 500);
+        SlowPicture later(600, 500);
+        layer.add<Swatch>(sooner.texture, sooner_area);
+        layer.add<Swatch>(later.texture, later_area);
+        if (move) renderer.expect_move(layer, *move);
+        renderer.read_soon(later.texture);
+        renderer.read_soon(sooner.texture);
+        // Where each lies is looked at meanwhile.
+        for (int i = 0; i < 10; ++i) renderer.warm_up();
+        later.let_go();
+        sooner.let_go();
+        ASSERT_TRUE(
+            repeat_until([] {}, [&] { return renderer.is_read(*later.texture) && renderer.is_read(*sooner.texture); }));
+        const auto either = [&] {
+            return renderer.is_on_device(*later.texture) || renderer.is_on_device(*sooner.texture);
+        };
+        ASSERT_TRUE(repeat_until([&] { renderer.warm_up(); }, either));
+        EXPECT_TRUE(renderer.is_on_device(*sooner.texture));
+        EXPECT_FALSE(renderer.is_on_device(*later.texture));
+    }
+}
+
+// Everything that a frame draws is needed at once, and what it lacks goes to the device the smaller first: a large
+// picture that takes the frame's whole share holds back none of the small ones before it.
+TEST(SmallCopies, WhatAFrameLacksIsSentTheSmallerFirst) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    // More than the four megabytes that a frame sends of what it lacks.
+    SlowPicture large(1100, 1000);
+    SlowPicture small(40, 40);
+    test.stage().add<Swatch>(large.texture, Rect{0, 0, 480, 320});
+    test.stage().add<Swatch>(small.texture, Rect{400, 200, 440, 240});
+    ASSERT_TRUE(renderer.capture_as_seen());
+    large.let_go();
+    small.let_go();
+    ASSERT_TRUE(
+        repeat_until([] {}, [&] { return renderer.is_read(*large.texture) && renderer.is_read(*small.texture); }));
+    const std::optional<Bitmap> shown = renderer.capture_as_seen();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(renderer.is_on_device(*small.texture));
+    EXPECT_EQ(shown->at(420, 220), kRedPixel);
+    EXPECT_FALSE(renderer.is_on_device(*large.texture));
+}
+
 }  // namespace
 }  // namespace nuffo

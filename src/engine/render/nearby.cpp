@@ -1,7 +1,6 @@
 #include "engine/render/nearby.h"
 
-#include <cmath>
-#include <optional>
+#include <algorithm>
 
 #include "engine/display/group.h"
 #include "engine/display/texture.h"
@@ -33,24 +32,15 @@ void Nearby::sort(const Texture* texture, const Quad& corners, bool in_layer) {
     if (!texture) return;
     Rect bounds = Rect::nothing();
     for (const Vec2 corner : corners) bounds = bounds.united(Rect::at(corner, {}));
-    const auto distance = [&](Vec2 from) {
-        return length(
-            Vec2{std::clamp(from.x, bounds.left, bounds.right), std::clamp(from.y, bounds.top, bounds.bottom)} - from);
-    };
-    std::optional<double> nearest;
-    const auto consider = [&](const Rect& area, Vec2 from, double ahead) {
-        if (bounds.overlaps(area)) nearest = std::min(nearest.value_or(INFINITY), ahead + distance(from));
-    };
-    if (!in_layer) {
-        consider(near_, near_.centre(), 0);
-    } else {
-        for (const Stretch& stretch : on_the_way_) consider(stretch.area, stretch.from, stretch.ahead);
-    }
-    if (nearest) {
-        near.push_back({texture, *nearest});
-    } else {
+    const auto overlaps = [&](const Rect& area) { return bounds.overlaps(area); };
+    if (!(in_layer ? std::ranges::any_of(on_the_way_, overlaps) : overlaps(near_))) {
         far.push_back(texture);
+        return;
     }
+    const Vec2 from = near_.centre();
+    near.push_back({texture, length(Vec2{std::clamp(from.x, bounds.left, bounds.right),
+                                         std::clamp(from.y, bounds.top, bounds.bottom)} -
+                                    from)});
 }
 
 }  // namespace nuffo

@@ -14,21 +14,15 @@ class Nearby : private Canvas {
 public:
     struct Near {
         const Texture* texture;
-        // From the middle of the region, or from a stretch's point, to the nearest point of the picture.
+        // From the middle of the region to the nearest point of the picture.
         double distance;
     };
 
     Nearby(const Rect& near, double pixels_per_unit) : near_(near), pixels_per_unit_(pixels_per_unit) {}
 
-    // A stretch of the way of a moving layer. A picture in it counts as `ahead` plus its distance from `from`.
-    struct Stretch {
-        Rect area;
-        Vec2 from;
-        double ahead = 0;
-    };
-
-    // What lies below `layer` is near in these stretches instead, as on the way of a moving layer.
-    void near_on_the_way(const Node& layer, std::vector<Stretch> way) {
+    // What lies below `layer` is near only in these areas, as on the way of a moving layer, where it counts by its
+    // distance from the middle of the region as well: what the view will reach first is nearest.
+    void near_on_the_way(const Node& layer, std::vector<Rect> way) {
         layer_ = &layer;
         on_the_way_ = std::move(way);
     }
@@ -49,7 +43,7 @@ private:
     Rect near_;
     double pixels_per_unit_;
     const Node* layer_ = nullptr;
-    std::vector<Stretch> on_the_way_;
+    std::vector<Rect> on_the_way_;
     Transform transform_;
     bool in_layer_ = false;  // of the node that is drawing
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <ranges>
 #include <thread>
 
 #include "engine/display/snapshot.h"
@@ -238,14 +239,15 @@ void Renderer::add_way_ahead(Nearby& nearby) {
         return;
     }
     // Of the layer, what the screen will show once it is there, in the screen's place now; and what it shows on the
-    // way, up to a few screens on. Behind the view there is nothing it will need. Where it comes to rest counts as a
-    // screen ahead, however far it is, since it will be seen there for longest.
+    // way, up to a few screens on. Behind the view there is nothing it will need. Each counts by its distance from the
+    // view, so that what the view reaches first is read and sent first: where it comes to rest is read after the way
+    // there, which a fast fling shows within a fraction of a second, and long before the view gets there.
     const Transform there =
         layer->parent()->screen_transform() * Transform::of(move_->position, layer->rotation, layer->scale);
     const Rect& view = engine_.screen().whole;
     const Rect end = (layer->screen_transform() * there.inverse()).bounds_of(view);
     const Rect way = view.united(end).intersected(view.grown(view.size() * kScreensOnTheWay));
-    nearby.near_on_the_way(*layer, {{way, view.centre()}, {end, end.centre(), view.width()}});
+    nearby.near_on_the_way(*layer, {way, end});
 }
 
 // What reading ahead and sending off have freed is given back to the system once nothing more is on its way, on
@@ -485,8 +487,10 @@ void Renderer::load_all(std::vector<std::pair<Texture*, bool>> textures) {
     }
 }
 
+// Everything that the frame draws is needed now, so the smaller, which are whole the sooner, are read and sent first: a
+// large picture that takes the frame's whole share, as a wall does, holds back none of the props in front of it.
 void Renderer::send_what_is_read(const std::vector<std::pair<Texture*, bool>>& textures) {
-    for (const auto& [texture, smooth] : textures) {
+    for (const auto& [texture, smooth] : textures | std::views::reverse) {
         if (texture->make_pixels_ && texture->at_hand_) {
             budget_ -= static_cast<int>(texture->bytes());
             upload(*texture, PreparedPicture(texture->make_pixels_(), smooth));

@@ -137,7 +137,7 @@ private:
     void keep_small_copy(Texture& texture, Bitmap& pixels);
     // Readies the textures that a picture needs, some of them for smoothed drawing.
     void load_all(std::vector<std::pair<Texture*, bool>> textures);
-    // For a frame that waits for nothing: see `load_all`.
+    // For a frame that waits for nothing: see `load_all`, which gives the largest first.
     void send_what_is_read(const std::vector<std::pair<Texture*, bool>>& textures);
     void upload(Texture& texture, PreparedPicture picture);
     void add_halvings(GpuTexture& texture);
