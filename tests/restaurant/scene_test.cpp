@@ -183,8 +183,8 @@ TEST(Restaurant, AFlingOntoPicturesNotYetReadWaitsForNoneAndShowsEveryOne) {
         renderer.warm_up();
         return frame;
     };
-    // Every picture of the strip has its small copy on the device before the finger lifts, and those at the fling's
-    // end are not on it themselves.
+    // The restaurant has been seen, its first frame whole, and every picture of the strip has its small copy on the
+    // device before the finger lifts; those at the fling's end are not on it themselves.
     const auto pictures = [&](const Rect& within) {
         std::vector<std::shared_ptr<Texture>> found;
         for (const Shown& shown : seen.shown()) {
@@ -196,8 +196,12 @@ TEST(Restaurant, AFlingOntoPicturesNotYetReadWaitsForNoneAndShowsEveryOne) {
     const auto all_of = [&](const std::vector<std::shared_ptr<Texture>>& textures, auto is) {
         return std::ranges::all_of(textures, [&](const auto& texture) { return (renderer.*is)(*texture); });
     };
-    ASSERT_TRUE(
-        repeat_until([&] { as_seen(); }, [&] { return all_of(pictures(view.grown(1e6)), &Renderer::has_small_copy); }));
+    as_seen();
+    ASSERT_TRUE(repeat_until([&] { as_seen(); },
+                             [&] {
+                                 return !seen.engine().waits_to_be_shown() &&
+                                        all_of(pictures(view.grown(1e6)), &Renderer::has_small_copy);
+                             }));
     // A picture that has just come is shown whole or not at all for the first half second, as a scene opens.
     for (int i = 0; i < 30; ++i) as_seen();
     const std::vector<std::shared_ptr<Texture>> far_right = pictures(view.moved({3 * view.width(), 0}));
