@@ -399,9 +399,9 @@ TEST(ReadAhead, WhatTheViewShowsFirstGoesToTheDeviceFirst) {
         TestEngine test({.width = 480, .height = 320});
         Renderer& renderer = test.engine().renderer();
         Group& layer = test.stage().add_group();
-        // Each more than the megabyte that goes to the device between two frames.
-        SlowPicture sooner(600, 500);
-        SlowPicture later(600, 500);
+        // Each more than the four megabytes that go to the device between two frames while the view is on its way.
+        SlowPicture sooner(1100, 1000);
+        SlowPicture later(1100, 1000);
         layer.add<Swatch>(sooner.texture, sooner_area);
         layer.add<Swatch>(later.texture, later_area);
         if (move) renderer.expect_move(layer, *move);
@@ -420,6 +420,30 @@ TEST(ReadAhead, WhatTheViewShowsFirstGoesToTheDeviceFirst) {
         EXPECT_TRUE(renderer.is_on_device(*sooner.texture));
         EXPECT_FALSE(renderer.is_on_device(*later.texture));
     }
+}
+
+// While the view is on its way, as after a fling, what is read for the way goes to the device between two frames as
+// fast as what a frame shows small, so that the pictures read wait for no more frames than those drawn small: a
+// fast fling brings a screen of new ones every few frames.
+TEST(ReadAhead, WhatIsReadForTheWayGoesToTheDeviceAsFastAsWhatIsShown) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    Group& layer = test.stage().add_group();
+    // Each more than the megabyte that goes to the device between two frames at rest.
+    SlowPicture first(600, 500);
+    SlowPicture second(600, 500);
+    layer.add<Swatch>(first.texture, Rect{500, 0, 1100, 500});
+    layer.add<Swatch>(second.texture, Rect{1100, 0, 1700, 500});
+    renderer.expect_move(layer, {-4800, 0});
+    renderer.read_soon(first.texture);
+    renderer.read_soon(second.texture);
+    first.let_go();
+    second.let_go();
+    ASSERT_TRUE(
+        repeat_until([] {}, [&] { return renderer.is_read(*first.texture) && renderer.is_read(*second.texture); }));
+    renderer.warm_up();
+    EXPECT_TRUE(renderer.is_on_device(*first.texture));
+    EXPECT_TRUE(renderer.is_on_device(*second.texture));
 }
 
 // Everything that a frame draws is needed at once, and what it lacks goes to the device the smaller first: a large

@@ -21,7 +21,9 @@ constexpr std::size_t kMostDecoders = 6;
 // Pictures read ahead at once, on a machine with cores enough.
 constexpr std::size_t kMostWarming = 8;
 // What goes to the device between two frames, so that warming costs a frame little; and what a frame sends of the
-// pictures that it draws from their small copies, so that they are seen small for a few frames at most.
+// pictures that it draws from their small copies, so that they are seen small for a few frames at most. While the view
+// is on its way, what is read for the way goes as fast as what is shown: a fast fling brings a screen of new pictures
+// every few frames, and those read and waiting to be sent would otherwise hold the places of those still to be read.
 constexpr int kBytesAFrame = 1 << 20;
 constexpr int kBytesAFrameOfWhatIsShown = 4 << 20;
 // A frame that lacks a picture with no small copy is held, rather than shown with a hole, for no longer than this; and
@@ -187,7 +189,7 @@ Color Renderer::sample(Vec2 point) {
 
 void Renderer::warm_up() {
     // Between two frames a share of its own is sent, and the next frame has one too.
-    int budget = held_since_ ? kBytesAHeldFrame : kBytesAFrame;
+    int budget = held_since_ ? kBytesAHeldFrame : move_ ? kBytesAFrameOfWhatIsShown : kBytesAFrame;
     budget_ = held_since_ ? kBytesAHeldFrame : kBytesAFrameOfWhatIsShown;
     // Small copies that have come are on the device before what it holds is counted, and are counted at once, lest
     // they keep it past its bound until the next look.
