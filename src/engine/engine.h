@@ -115,7 +115,8 @@ public:
 
     // A scene that has come waits to be shown, where the player sees the frames: until one of it is drawn, game time
     // stands still, touches and keys are dropped, and the sounds that start wait to be heard. So its time, its opening
-    // and its first touch all start when the child first sees it, however long its first frame takes.
+    // and its first touch all start when the child first sees it, however long its first frame takes. So does the
+    // stage that the game shows as it starts, before any scene.
     bool waits_to_be_shown() const { return unshown_ && frames_seen_; }
     // For the renderer: it draws frames for the player to see from now on.
     void frames_are_seen() { frames_seen_ = true; }
@@ -158,7 +159,8 @@ private:
     std::int64_t ticks_stood_ = 0;
     bool suspended_ = false;
     bool frames_seen_ = false;
-    bool unshown_ = false;
+    // What the game shows first, as a launch picture, waits to be shown as a scene that has come does.
+    bool unshown_ = true;
     bool exit_requested_ = false;
     bool reporting_error_ = false;
     std::any host_;

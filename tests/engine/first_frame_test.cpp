@@ -45,6 +45,13 @@ public:
 
 Pixel at(const Bitmap& frame, Vec2 point) { return frame.at(static_cast<int>(point.x), static_cast<int>(point.y)); }
 
+// The renderer of a game whose first frame of all has been shown, so that no frame after it waits for a picture.
+Renderer& shown_renderer(TestEngine& test) {
+    Renderer& renderer = test.engine().renderer();
+    EXPECT_TRUE(renderer.capture_as_seen());
+    return renderer;
+}
+
 // Two scenes in a game whose frames the player sees, as in the window: the hall, green all over, and the room, blue,
 // with a slow picture at its top left and a button at `kButton`. Each says what it hears of the finger, and the room
 // plays a sound as it comes.
@@ -302,6 +309,31 @@ TEST_F(FirstFrame, WhatAnOpeningBringsIntoViewIsReadBeforeItStarts) {
     EXPECT_GE(in_view, 3);
 }
 
+// The first frame of all, which shows what the game puts on the stage as it starts, such as a launch picture, waits
+// for it as a scene's first frame does: the picture is seen whole from the first, not the ground where it lies.
+TEST(FirstFrameOfAll, WaitsForWhatTheStageShows) {
+    TestEngine test({.width = 480, .height = 320});
+    Renderer& renderer = test.engine().renderer();
+    test.stage().add_rect({480, 320}, {240, 160}, {0, 0, 1});
+    SlowPicture launch;
+    test.stage().add<Swatch>(launch.texture, Rect{0, 0, 40, 40});
+    test.tick();
+    ASSERT_FALSE(renderer.capture_as_seen()) << "the first frame is shown without the picture";
+    renderer.warm_up();
+    const Millis held = test.engine().now();
+    test.tick();
+    EXPECT_EQ(test.engine().now(), held) << "time passes before the first frame is seen";
+    launch.let_go();
+    std::optional<Bitmap> shown;
+    const auto frame = [&] {
+        shown = renderer.capture_as_seen();
+        renderer.warm_up();
+    };
+    ASSERT_TRUE(repeat_until(frame, [&] { return shown.has_value(); }));
+    EXPECT_EQ(at(*shown, {20, 20}), kRedPixel);
+    EXPECT_EQ(at(*shown, kBackdrop), kBluePixel);
+}
+
 // While a first frame is held, what it lacks goes to the device sixteen megabytes at a time, between two frames and in
 // each: a picture of six megabytes goes whole as soon as it is read.
 TEST(HeldFrame, WhatItLacksIsSentSixteenMegabytesAtATime) {
@@ -336,7 +368,7 @@ TEST(SmallCopies, StandInForAPictureOnlyAfterItsFirstThirtyFrames) {
     for (const auto& [frames, small] : {std::pair{30, false}, {31, true}}) {
         SCOPED_TRACE(frames);
         TestEngine test({.width = 480, .height = 320});
-        Renderer& renderer = test.engine().renderer();
+        Renderer& renderer = shown_renderer(test);
         const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
         // Far from the view, it is not read; its small copy is.
         Picture& picture = test.stage().add_picture("images/ui/splash_screen/bg.png", {480, 320}, {5000, 160});
@@ -359,7 +391,7 @@ TEST(SmallCopies, StandInForAPictureOnlyAfterItsFirstThirtyFrames) {
 // all the room there is for reading ahead.
 TEST(SmallCopies, APictureDrawnSmallIsReadWhateverIsReadAhead) {
     TestEngine test({.width = 480, .height = 320});
-    Renderer& renderer = test.engine().renderer();
+    Renderer& renderer = shown_renderer(test);
     const auto texture = test.engine().textures().load("images/ui/splash_screen/bg.png");
     Picture& picture = test.stage().add_picture("images/ui/splash_screen/bg.png", {480, 320}, {5000, 160});
     // Read ahead, as the next scene's pictures are, it takes all the room there is.
@@ -450,7 +482,7 @@ TEST(ReadAhead, WhatIsReadForTheWayGoesToTheDeviceAsFastAsWhatIsShown) {
 // picture that takes the frame's whole share holds back none of the small ones before it.
 TEST(SmallCopies, WhatAFrameLacksIsSentTheSmallerFirst) {
     TestEngine test({.width = 480, .height = 320});
-    Renderer& renderer = test.engine().renderer();
+    Renderer& renderer = shown_renderer(test);
     // More than the four megabytes that a frame sends of what it lacks.
     SlowPicture large(1100, 1000);
     SlowPicture small(40, 40);

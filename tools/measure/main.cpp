@@ -4,7 +4,8 @@
 // meal in a real window instead, with the sound device, drawing every frame, and prints the peak memory of that.
 // "flings" goes along the restaurant in a real window, on a clock that keeps to the world's, by flings both ways and
 // by the buttons that send the view far, and prints how long the screen stood still at most while the view moved.
-// "full-house DIR" writes the save of a game with every table full into the data folder DIR, for the game to open.
+// "full-house DIR" writes the save of a game with every table full into the data folder DIR, for the game to open;
+// "order DIR DISH" one in which a guest waits for that dish (1 to 15), its order taken.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -292,9 +293,9 @@ void measure_flings() {
     for (const std::string& fault : faults) fmt::print("  {}\n", fault);
 }
 
-void write_full_house(const Path& data) {
+void write_save(const Path& data, const Session& session) {
     const Path documents = engine_setup_for({.data = data}).folders.documents;
-    if (!write_file(documents / Settings{}.session_data_file, encode_session(full_house(kLastLevel - 1)))) {
+    if (!write_file(documents / Settings{}.session_data_file, encode_session(session))) {
         throw std::runtime_error("Cannot write the save in " + documents.string());
     }
 }
@@ -337,7 +338,9 @@ void measure(const std::string& filter) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "full-house" && argc == 3) {
-        nuffo::write_full_house(argv[2]);
+        nuffo::write_save(argv[2], nuffo::full_house(nuffo::kLastLevel - 1));
+    } else if (mode == "order" && argc == 4) {
+        nuffo::write_save(argv[2], nuffo::session_with_order({static_cast<nuffo::Food>(std::stoi(argv[3])), 1}));
     } else {
         nuffo::measure(mode);
     }
