@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "app/options.h"
@@ -340,7 +341,12 @@ int main(int argc, char** argv) {
     if (mode == "full-house" && argc == 3) {
         nuffo::write_save(argv[2], nuffo::full_house(nuffo::kLastLevel - 1));
     } else if (mode == "order" && argc == 4) {
-        nuffo::write_save(argv[2], nuffo::session_with_order({static_cast<nuffo::Food>(std::stoi(argv[3])), 1}));
+        const int dish = std::atoi(argv[3]);
+        if (dish < 1 || dish > nuffo::kFoodCount) {
+            fmt::print(stderr, "A dish is a number from 1 to {}\n", nuffo::kFoodCount);
+            return 2;
+        }
+        nuffo::write_save(argv[2], nuffo::session_with_order({static_cast<nuffo::Food>(dish), 1}));
     } else {
         nuffo::measure(mode);
     }
