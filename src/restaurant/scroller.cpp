@@ -84,38 +84,20 @@ bool Scroller::touch(const Touch& touch) {
         cancel_transition(kSlide);
         engine().renderer().expect_move(strip_, strip_.position);
         end_cinematics();
-        const Place place{touch.position.x, touch.time};
-        grab_ = {.offset = finger - offset(), .start = place, .turn = place, .last = place};
+        grab_ = {.offset = finger - offset(), .finger_x = touch.position.x, .time = touch.time};
     } else if (strip_.has_focus() && touch.moved()) {
         hub_.hud().put_todo_away();
         set_offset(clamped(finger - grab_.offset));
-        grab_.travel = grab_.start.x - touch.position.x;
-        expect_drag(touch);
+        grab_.travel = grab_.finger_x - touch.position.x;
     } else if (strip_.has_focus()) {
         strip_.release_focus();
-        fling(touch.time - grab_.start.time);
+        fling(touch.time - grab_.time);
     }
     return true;
 }
 
-// Until the finger lifts, what the drag will bring into view is read ahead, as on a fling's way: the way is where the
-// strip would get, at the pace that the finger has kept since it last turned, in the time over which a fling reaches.
-// What the strip leaves behind then makes room for it, as a view at rest does not.
-void Scroller::expect_drag(const Touch& touch) {
-    const double moved = grab_.last.x - touch.position.x;
-    if (moved == 0) return;
-    if (moved * (grab_.turn.x - grab_.last.x) < 0) grab_.turn = grab_.last;
-    grab_.last = {touch.position.x, touch.time};
-    const Millis pace = std::max(touch.time - grab_.turn.time, kTick);
-    const double ahead = clamped(offset() - (grab_.turn.x - touch.position.x) * (kFlickReach / pace));
-    engine().renderer().expect_move(strip_, {ahead, strip_.position.y});
-}
-
 void Scroller::fling(Millis duration) {
-    if (duration <= 0ms || duration >= kLongestFlick) {
-        engine().renderer().expect_move(strip_, strip_.position);
-        return;
-    }
+    if (duration <= 0ms || duration >= kLongestFlick) return;
     glide(kSlide, clamped(offset() - grab_.travel * (kFlickReach / duration)), 5s, Ease::out_quart);
 }
 

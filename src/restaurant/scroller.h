@@ -34,22 +34,15 @@ public:
     void cancel_enter_cinematics();
 
 private:
-    // Of the finger.
-    struct Place {
-        double x = 0;
-        Millis time{};
-    };
     struct Grab {
         double offset = 0;  // of the finger from the strip
-        Place start;
+        double finger_x = 0;
+        Millis time{};
         double travel = 0;  // positive to the left
-        Place turn;         // where the finger last turned back
-        Place last;
     };
 
     bool touch(const Touch& touch);
     void fling(Millis duration);
-    void expect_drag(const Touch& touch);
     Tween glide(std::string_view name, double offset, Millis time, Ease ease);
     void end_cinematics();
     double clamped(double offset) const;

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/audio/audio.h"
 #include "engine/display/texture.h"
 #include "engine/render/renderer.h"
@@ -324,53 +322,6 @@ TEST(Scroller, AFlickGlidesOnButASlowDragDoesNot) {
     game.wait(1s);
     game.quit();
     EXPECT_NEAR(game.saved().game_data.decoration.last_pos.value(), at_the_end, 0.01) << "a tap within one tick";
-}
-
-// While the finger drags the restaurant, what the drag will bring into view at its pace is read ahead, as on a fling's
-// way: pictures more than a screen ahead, past what a view at rest reads, reach the device before the finger lifts.
-TEST(Scroller, WhatADragWillBringIntoViewIsReadBeforeTheFingerLifts) {
-    Game game(Options{.seed = 1});
-    Renderer& renderer = game.engine().renderer();
-    const Rect view = game.engine().screen().area;
-    open_restaurant(game);
-    scroll_to(game, 0);
-    const auto frames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            renderer.capture_as_seen();
-            renderer.warm_up();
-            // Reading takes real time, which the virtual clock does not wait for.
-            repeat_until([&] { renderer.warm_up(); }, [&] { return !renderer.is_reading(); });
-            game.wait(kTick);
-        }
-    };
-    frames(60);
-    // A quick start, and the finger stays down.
-    const Vec2 from{view.right - 50, view.top + 3};
-    const Vec2 to = from - Vec2{120, 0};
-    // Those that the strip draws nowhere nearer than a screen past where the view's edge will be, and within two.
-    std::map<std::string, double> nearest;
-    for (const Shown& shown : game.shown()) {
-        if (shown.is_text || !shown.name.starts_with("images/")) continue;
-        const double distance = std::max({shown.bounds.left - view.right, view.left - shown.bounds.right, 0.0});
-        const auto [place, added] = nearest.emplace(shown.name, distance);
-        if (!added) place->second = std::min(place->second, distance);
-    }
-    std::vector<std::shared_ptr<Texture>> ahead;
-    for (const auto& [name, distance] : nearest) {
-        if (distance > view.width() + (from - to).x && distance < 2 * view.width())
-            ahead.push_back(game.engine().textures().load(name));
-    }
-    ASSERT_FALSE(ahead.empty());
-    const auto read = [&] {
-        return std::ranges::count_if(ahead, [&](const auto& texture) { return renderer.is_on_device(*texture); });
-    };
-    ASSERT_EQ(read(), 0);
-
-    game.down(from);
-    game.slide(to, 3 * kTick);
-    frames(30);
-    EXPECT_GT(read(), 0);
-    game.up();
 }
 
 // After a slow frame the press, the moves and the release of a quick flick may all reach the game in one tick.
